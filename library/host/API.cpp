@@ -1,0 +1,7 @@
+#include "host/API.h"
+
+namespace ovl {
+
+APIInterface* API = nullptr;
+
+} // namespace ovl
