@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <utility>
+
+namespace ovl {
+
+/// One of the joint owners of a `Data` block, whose atomic `refCount` starts at 1. The last owner deletes the block.
+/// Null only after it has been moved from.
+template <typename Data>
+class SharedBlock {
+public:
+    explicit SharedBlock(Data* fresh) noexcept : m_data(fresh) {}
+    SharedBlock(SharedBlock&& x) noexcept : m_data(std::exchange(x.m_data, nullptr)) {}
+
+    SharedBlock(const SharedBlock& x) noexcept : m_data(x.m_data)
+    {
+        if (m_data)
+            ++m_data->refCount;
+    }
+
+    ~SharedBlock()
+    {
+        if (m_data)
+            Release(m_data);
+    }
+
+    SharedBlock& operator=(SharedBlock x) noexcept
+    {
+        std::swap(m_data, x.m_data);
+        return *this;
+    }
+
+    Data* operator->() const { return m_data; }
+    bool IsShared() const { return m_data->refCount.load(std::memory_order_acquire) > 1; }
+
+    friend bool operator==(const SharedBlock&, const SharedBlock&) = default;
+
+private:
+    // Out of line, it keeps callers small, and GCC from taking the second of two releases for a use after free.
+    [[gnu::noinline]] static void Release(Data* data) noexcept
+    {
+        if (--data->refCount == 0)
+            delete data;
+    }
+
+    Data* m_data;
+};
+
+} // namespace ovl
