@@ -1,6 +1,7 @@
 #pragma once
 
 // The records and routine types that the function lists name.
+#include "abi/Property.h"
 #include "abi/Types.h"
 
 namespace ovl::abi {
