@@ -11,7 +11,8 @@ namespace ovl {
 template <typename T>
 class GenericMatrix {
 public:
-    using element = T;
+    using value_type = T;
+    using const_iterator = const T*;
 
     GenericMatrix() : GenericMatrix(0, 0) {}
 

@@ -14,7 +14,8 @@ namespace ovl {
 template <typename T>
 class GenericVector {
 public:
-    using element = T;
+    using value_type = T;
+    using const_iterator = const T*;
 
     GenericVector() : GenericVector(0) {}
 
