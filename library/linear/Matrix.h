@@ -1,7 +1,7 @@
 #pragma once
 
 #include "linear/Elements.h"
-#include "linear/SharedBlock.h"
+#include "linear/SharedHandle.h"
 
 #include <memory>
 
@@ -115,12 +115,12 @@ private:
 
     [[gnu::noinline]] void Detach()
     {
-        SharedBlock copy(new Data(Rows(), Cols()));
+        SharedHandle copy(new Data(Rows(), Cols()));
         std::copy_n(m_data->elements.get(), NumberOfElements(), copy->elements.get());
         m_data = std::move(copy);
     }
 
-    SharedBlock<Data> m_data;
+    SharedHandle<Data> m_data;
 };
 
 using CharMatrix = GenericMatrix<int8>;

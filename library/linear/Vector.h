@@ -1,7 +1,7 @@
 #pragma once
 
 #include "linear/Elements.h"
-#include "linear/SharedBlock.h"
+#include "linear/SharedHandle.h"
 
 #include <memory>
 
@@ -70,7 +70,7 @@ public:
     /// Scales by the value that `factor` has at the call, which may be an element of this vector.
     GenericVector& operator*=(T factor)
     {
-        SharedBlock<Data> scaled = m_data.IsShared() ? SharedBlock(new Data(Length())) : m_data;
+        SharedHandle<Data> scaled = m_data.IsShared() ? SharedHandle(new Data(Length())) : m_data;
         const GenericVector& source = *this;
         std::transform(source.Begin(), source.End(), scaled->elements.get(), [factor](T x) { return T(x * factor); });
         m_data = std::move(scaled);
@@ -100,12 +100,12 @@ private:
 
     [[gnu::noinline]] void Detach()
     {
-        SharedBlock copy(new Data(Length()));
+        SharedHandle copy(new Data(Length()));
         std::copy_n(m_data->elements.get(), Length(), copy->elements.get());
         m_data = std::move(copy);
     }
 
-    SharedBlock<Data> m_data;
+    SharedHandle<Data> m_data;
 };
 
 using CharVector = GenericVector<int8>;
