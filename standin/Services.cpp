@@ -1,11 +1,25 @@
+#include "standin/Console.h"
+#include "standin/ConversionTables.h"
+#include "standin/Globals.h"
 #include "standin/Host.h"
+#include "standin/MessageBoxes.h"
+#include "standin/Modules.h"
 #include "standin/Numerical.h"
+#include "standin/Settings.h"
+#include "standin/Threads.h"
 
 namespace standin {
 
 // A service may use those before it.
 void Host::AddServices()
 {
+    Add<Threads>();
+    Add<Modules>();
+    Add<Console>();
+    Add<MessageBoxes>();
+    Add<Settings>();
+    Add<Globals>();
+    Add<ConversionTables>();
     Add<Numerical>();
 }
 

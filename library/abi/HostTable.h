@@ -1,7 +1,9 @@
 #pragma once
 
 // The records and routine types that the function lists name.
+#include "abi/Module.h"
 #include "abi/Property.h"
+#include "abi/Runtime.h"
 #include "abi/Types.h"
 
 namespace ovl::abi {

@@ -12,7 +12,7 @@ public:
     explicit APIInterface(abi::FunctionResolver resolver);
 };
 
-/// The bound table; null until initialisation succeeds. Include this header in .cpp files only.
+/// The bound table; null until initialisation succeeds, read-only from then on. Include this header in .cpp files only.
 extern APIInterface* API;
 
 /// The handle that the host gave the module at initialisation.

@@ -2,8 +2,9 @@
 
 namespace ovl {
 
-HostTest::~HostTest()
+UnstartedHostTest::~UnstartedHostTest()
 {
+    Stop();
     host.Audit();
     EXPECT_THAT(host.TakeFaults(), testing::IsEmpty());
 }
