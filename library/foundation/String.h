@@ -102,8 +102,12 @@ public:
         return *this;
     }
 
+    /// Narrows for an `IsoString`. A template, so that `text = {}` does not mean a null pointer.
     template <std::same_as<char16_t> Unit>
-    requires(!isWide) GenericString& operator=(const Unit* text) { return *this = GenericString(text); }
+    GenericString& operator=(const Unit* text)
+    {
+        return *this = GenericString(text);
+    }
 
     void Assign(const GenericString& other) noexcept { *this = other; }
 
