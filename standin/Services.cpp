@@ -6,6 +6,7 @@
 #include "standin/Modules.h"
 #include "standin/Numerical.h"
 #include "standin/Settings.h"
+#include "standin/SharedImages.h"
 #include "standin/Threads.h"
 
 namespace standin {
@@ -21,6 +22,8 @@ void Host::AddServices()
     Add<Globals>();
     Add<ConversionTables>();
     Add<Numerical>();
+    Add<Heap>();
+    Add<SharedImages>();
 }
 
 } // namespace standin
