@@ -1,0 +1,155 @@
+#pragma once
+
+#include "image/AbstractImage.h"
+#include "image/PixelTraits.h"
+#include "image/SharedPixelData.h"
+#include "linear/Vector.h"
+
+#include <atomic>
+
+namespace ovl {
+
+/// An image of pixel type `P`: one array of samples for each channel, row after row without gaps.
+///
+/// The pixels are private to the process or belong to an image of the host, which then sees every change. Copies
+/// share private pixels until one of them writes, and may live in different threads; a single image is changed by one
+/// thread at a time.
+///
+/// Operations on a region take a rectangle and a channel range, resolved by `ParseSelection`: by default they work on
+/// the current selection, and they do nothing when the region is empty. Those that give the image new pixels select
+/// all of it. A size below 1 is no error; it leaves the image empty, which is 0 x 0 x 0 and grey.
+template <typename P>
+class GenericImage : public AbstractImage {
+public:
+    using pixel_traits = P;
+    using sample = typename P::sample;
+
+    GenericImage();
+
+    /// As by `AllocateData`.
+    GenericImage(int width, int height, int numberOfChannels = 1, ColorSpace::value_type colorSpace = ColorSpace::Gray);
+
+    /// Works on the pixels of a host image, which stay the host's. Throws `APIError` unless its format is that of `P`.
+    explicit GenericImage(void* handle);
+
+    /// Copying takes the current selection of `image`, as by `Assign`.
+    GenericImage(const GenericImage& image);
+    GenericImage& operator=(const GenericImage& image) { return Assign(image); }
+
+    ~GenericImage() override;
+
+    // Samples. The non-constant accessors call `SetUnique`, so read through a constant image; their pointers hold until
+    // the image is next copied or given new pixels.
+
+    const sample* PixelData(int channel = 0) const { return data->channels[channel]; }
+    sample* PixelData(int channel = 0) { return SetUnique().data->channels[channel]; }
+    const sample* ScanLine(int y, int channel = 0) const { return PixelData(channel) + ptrdiff_t(y) * Width(); }
+    sample* ScanLine(int y, int channel = 0) { return PixelData(channel) + ptrdiff_t(y) * Width(); }
+    const sample& Pixel(int x, int y, int channel = 0) const { return ScanLine(y, channel)[x]; }
+    sample& Pixel(int x, int y, int channel = 0) { return ScanLine(y, channel)[x]; }
+
+    // Storage.
+
+    const PixelAllocator<P>& Allocator() const { return data->allocator; }
+    /// Whether the pixels belong to the host.
+    bool IsShared() const { return data->allocator.IsShared(); }
+    /// Whether no copy of the image uses the same pixels.
+    bool IsUnique() const { return data->refCount < 2; }
+
+    /// Gives the image a private copy of pixels that other images use too.
+    GenericImage& SetUnique() { return IsUnique() ? *this : CopyBeforeWriting(); }
+
+    /// Gives the image a new shape. While the area stays the same, a unique image keeps the samples of the channels
+    /// that remain; all other samples are undefined. One that was not unique returns to the default working space.
+    /// Throws `Error` when the colour space needs more channels, and `std::bad_alloc`; nothing has changed then.
+    GenericImage& AllocateData(int width, int height, int numberOfChannels = 1,
+                               ColorSpace::value_type colorSpace = ColorSpace::Gray);
+    GenericImage& AllocateData(const Rect& rect, int numberOfChannels = 1,
+                               ColorSpace::value_type colorSpace = ColorSpace::Gray);
+
+    GenericImage& FreeData();
+
+    /// Does nothing when the pixels belong to the host.
+    void SetRGBWorkingSpace(const RGBColorSystem& rgbws) override;
+
+    // Handing pixels over. The working space stays with the image.
+
+    /// Leaves the image empty and gives the caller its channel table, null if it had none, to be freed through
+    /// `Allocator`. Throws `Error` unless the image is unique. After any exception the image still has the table.
+    [[nodiscard]] sample** ReleaseData();
+
+    /// Frees the pixels and takes over `table`, which must come from `Allocator`; given its own table the image only
+    /// resets its selections. Throws `Error`, and changes nothing, when the colour space needs more channels. After any
+    /// exception, and for an empty size, the table is still the caller's.
+    GenericImage& ImportData(sample** table, int width, int height, int numberOfChannels,
+                             ColorSpace::value_type colorSpace);
+
+    /// The same hand-over through an owner. An operation that fills `NewChannels` from the constant image and imports
+    /// them never copies pixels that other images use; one that takes the channels can free each as it goes.
+    ChannelTable<sample> NewChannels(int width, int height, int numberOfChannels) const;
+    ChannelTable<sample> TakeChannels();
+    GenericImage& ImportData(ChannelTable<sample> table, int width, int height, ColorSpace::value_type colorSpace);
+
+    // Assignment and cropping.
+
+    /// Makes this image a copy of a region of `image`, converted by `SampleConverter`, and takes a copy of its status
+    /// monitor. The result is grey unless the nominal channels come along; an image of the host keeps its working
+    /// space. An empty region empties the image. A whole image of the same type is shared, unless either is the host's.
+    template <typename Q>
+    GenericImage& Assign(const GenericImage<Q>& image, const Rect& rect = {}, int firstChannel = -1,
+                         int lastChannel = -1);
+
+    /// Adds rows and columns on the sides with a positive margin and removes them where it is negative. New samples of
+    /// channel c take the normalised value `fillValues[c]`, or 0. Where old pixels remain, the selected channels and
+    /// range do too, and an abort changes nothing. Throws `Error` when the new size does not fit an `int`.
+    GenericImage& CropBy(int left, int top, int right, int bottom, const GenericVector<double>& fillValues = {});
+
+    // Pixel operations. They report to the status monitor and may throw `ProcessAborted` after any channel.
+
+    GenericImage& Fill(sample value, const Rect& rect = {}, int firstChannel = -1, int lastChannel = -1);
+
+    /// The k-th channel of the range takes the normalised value `values[k]`, or 0.
+    GenericImage& Fill(const GenericVector<double>& values, const Rect& rect = {}, int firstChannel = -1,
+                       int lastChannel = -1);
+
+private:
+    template <typename>
+    friend class GenericImage;
+
+    /// The pixels with their geometry and colour. The host image, if there is one, is kept in step.
+    struct Data {
+        std::atomic<int> refCount = 1;
+        sample** channels = nullptr;
+        PixelAllocator<P> allocator;
+        Geometry geometry;
+        Color color;
+
+        Data() = default;
+        explicit Data(void* handle);
+        ~Data();
+
+        void Allocate(const Geometry& shape, ColorSpace::value_type colorSpace);
+        void Deallocate();
+        ChannelTable<sample> Release();
+        void Commit(sample** table, const Geometry& shape, ColorSpace::value_type colorSpace);
+        void FreeReplaced(ChannelTable<sample>& replaced);
+    };
+
+    /// Takes over a reference to `block` and gives up that to the current one.
+    void Attach(Data* block) noexcept;
+    void Share(const GenericImage& image) noexcept;
+    GenericImage& CopyBeforeWriting();
+
+    Data* data = nullptr;
+    Mutex mutex; ///< Guards the replacement of `data` and of its pixels.
+};
+
+using Image = GenericImage<FloatPixelTraits>;
+using DImage = GenericImage<DoublePixelTraits>;
+using ComplexImage = GenericImage<ComplexPixelTraits>;
+using DComplexImage = GenericImage<DComplexPixelTraits>;
+using UInt8Image = GenericImage<UInt8PixelTraits>;
+using UInt16Image = GenericImage<UInt16PixelTraits>;
+using UInt32Image = GenericImage<UInt32PixelTraits>;
+
+} // namespace ovl

@@ -1,0 +1,64 @@
+#include "image/GenericImage.h"
+
+namespace ovl {
+namespace {
+
+/// Converts a rectangle of one channel into an array of the rectangle's size.
+template <typename T, typename Q>
+void CopyChannel(T* to, const GenericImage<Q>& image, const Rect& rect, int channel)
+{
+    const size_t width = rect.Width();
+    if (rect.Width() == image.Width())
+        return ConvertSamples(to, image.ScanLine(rect.y0, channel), width * rect.Height());
+    for (int y = rect.y0; y < rect.y1; ++y, to += width)
+        ConvertSamples(to, &image.Pixel(rect.x0, y, channel), width);
+}
+
+} // namespace
+
+template <typename P>
+template <typename Q>
+GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>& image, const Rect& region, int firstChannel,
+                                         int lastChannel)
+{
+    if (&status != &image.status)
+        status = image.status;
+    Rect rect = region;
+    if (!image.ParseSelection(rect, firstChannel, lastChannel))
+        return FreeData();
+
+    const int length = lastChannel - firstChannel + 1;
+    const bool keepsColor = firstChannel == 0 && length >= image.NumberOfNominalChannels();
+    const ColorSpace::value_type colorSpace = keepsColor ? image.ColorSpace() : ColorSpace::Gray;
+    const auto copyInto = [&](sample** table) {
+        for (int c = 0; c < length; ++c)
+            CopyChannel(table[c], image, rect, firstChannel + c);
+    };
+
+    if constexpr (std::is_same_v<P, Q>) {
+        const bool isSame = data == image.data || (IsShared() && Allocator().Handle() == image.Allocator().Handle());
+        const bool isWhole = rect == image.Bounds() && length == image.NumberOfChannels();
+        if (isWhole && (isSame || !(IsShared() || image.IsShared()))) {
+            if (!isSame)
+                Share(image);
+            ResetSelections();
+            return *this;
+        }
+        if (isSame) {
+            ChannelTable<sample> table = NewChannels(rect.Width(), rect.Height(), length);
+            copyInto(table.Get());
+            return ImportData(std::move(table), rect.Width(), rect.Height(), colorSpace);
+        }
+    }
+
+    AllocateData(rect, length, colorSpace);
+    SetRGBWorkingSpace(image.RGBWorkingSpace());
+    copyInto(data->channels);
+    return *this;
+}
+
+#define OVL_INSTANTIATE(P, Q)                                                                                          \
+    template GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>&, const Rect&, int, int);
+OVL_FOR_EACH_PAIR_WITH_ANY(OVL_FOR_EACH_PIXEL_TYPE, OVL_INSTANTIATE)
+
+} // namespace ovl
