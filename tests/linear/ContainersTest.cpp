@@ -1,3 +1,4 @@
+#include "foundation/Array.h"
 #include "linear/Matrix.h"
 #include "linear/Vector.h"
 
@@ -65,14 +66,20 @@ TEST(Containers, SharersDetachConcurrently)
     }
 }
 
-TEST(Containers, InnerVectorsDetachOneByOne)
+template <typename Outer>
+void ExpectInnerVectorsDetachOneByOne(const Outer& original)
 {
-    const GenericVector<IVector> original(IVector(7, 2), 2);
-    GenericVector<IVector> copy = original;
+    Outer copy = original;
     copy[1][0] = 8;
     EXPECT_EQ(as_const(copy[0]).Begin(), original[0].Begin());
     EXPECT_THAT(original, Each(ElementsAre(7, 7)));
     EXPECT_THAT(copy[1], ElementsAre(8, 7));
+}
+
+TEST(Containers, InnerVectorsDetachOneByOne)
+{
+    ExpectInnerVectorsDetachOneByOne(GenericVector<IVector>(IVector(7, 2), 2));
+    ExpectInnerVectorsDetachOneByOne(Array<FVector>(2, FVector(7, 2)));
 }
 
 TEST(Containers, ShapesAndRows)
