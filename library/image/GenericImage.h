@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/AbstractImage.h"
+#include "image/ImageOp.h"
 #include "image/PixelTraits.h"
 #include "image/SharedPixelData.h"
 #include "linear/Vector.h"
@@ -111,6 +112,37 @@ public:
     /// The k-th channel of the range takes the normalised value `values[k]`, or 0.
     GenericImage& Fill(const GenericVector<double>& values, const Rect& rect = {}, int firstChannel = -1,
                        int lastChannel = -1);
+
+    /// Limits the samples to the range between two bounds, given in either order. NaN stays.
+    GenericImage& Truncate(sample lower, sample upper, const Rect& rect = {}, int firstChannel = -1,
+                           int lastChannel = -1) requires(P::isFloat);
+
+    /// If the extreme values leave the range between two bounds, given in either order, stretches the samples linearly
+    /// so that the extremes become the bounds. A flat region takes the nearer bound.
+    GenericImage& Normalize(sample lower, sample upper, const Rect& rect = {}, int firstChannel = -1,
+                            int lastChannel = -1) requires(P::isFloat);
+
+    /// NaN and samples that range clipping excludes do not count; both results are 0 when no sample does.
+    /// `maxProcessors` is that of `NumberOfThreadsForRows`.
+    void GetExtremeSampleValues(sample& min, sample& max, const Rect& rect = {}, int firstChannel = -1,
+                                int lastChannel = -1, int maxProcessors = 0) const requires(P::isFloat);
+
+    /// Makes `Y`, which must be another image, a grey image of the CIE Y of `rect` in this image's working space; an
+    /// empty region empties it. A colour image that lacks the channels for this counts as grey, and an unknown colour
+    /// space gives 0. After an abort the samples of `Y` are undefined.
+    void GetLuminance(GenericImage<DoublePixelTraits>& Y, const Rect& rect = {}, int maxProcessors = 0) const
+        requires(!P::isComplex);
+
+    /// As the `point` of `Apply`, stands for the anchor. One of its coordinates is enough.
+    static constexpr Point atAnchor{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+    /// Combines a region of `source` into this image, from `point` and `channel` on; a negative channel is the first
+    /// selected one. What falls outside is dropped, and an unknown operator does nothing. The source may be this image.
+    ///
+    /// `Q` is the real type `P` itself, or else float for 8- and 16-bit images and double for 32-bit ones.
+    template <typename Q>
+    GenericImage& Apply(const GenericImage<Q>& source, ImageOp::value_type op = ImageOp::Mov, Point point = atAnchor,
+                        int channel = -1, const Rect& rect = {}, int firstChannel = -1, int lastChannel = -1);
 
 private:
     template <typename>

@@ -35,6 +35,14 @@ struct PixelTraits {
     static constexpr bool isInteger = std::is_integral_v<T>;
     static constexpr int bitsPerSample = 8 * sizeof(typename SampleComponent<T>::type);
     static constexpr T maxSample = fullScale<T>;
+
+    /// The blends of these names on one sample, for the pairs of types that `GenericImage::Apply` takes.
+    template <typename S>
+    static void VividLight(T& target, S source);
+    template <typename S>
+    static void LinearLight(T& target, S source);
+    template <typename S>
+    static void PinLight(T& target, S source);
 };
 
 using FloatPixelTraits = PixelTraits<float>;
