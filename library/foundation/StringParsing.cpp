@@ -61,9 +61,11 @@ Failure Parse(const GenericString<T>& text, Value& value, int base = 0)
     const bool complete = end == terminated.End() - 1;
     if (error == ERANGE || (complete && !Fits<Value>(result, number.FindFirst('-') != notFound)))
         return {"out of the representable range"};
-    if (error != 0 || !complete) {
+    if (error != 0) // an unsupported base, for which `end` is unspecified
+        return {"conversion error"};
+    if (!complete) {
         const size_t blanks = text.FindFirst(number[0]);
-        return {"conversion error", true, end && !complete ? int(blanks + (end - terminated.Begin())) : -1};
+        return {"conversion error", true, int(blanks + (end - terminated.Begin()))};
     }
     value = Value(result);
     return {};
