@@ -80,7 +80,7 @@ void GenericImage<P>::Data::Allocate(const Geometry& shape, ColorSpace::value_ty
         throw Error("GenericImage::Data::Allocate(): Insufficient number of channels");
 
     const int length = shape.numberOfChannels, oldLength = geometry.numberOfChannels;
-    const bool isSameArea = shape.NumberOfPixels() == geometry.NumberOfPixels();
+    const bool isSameArea = channels != nullptr && shape.NumberOfPixels() == geometry.NumberOfPixels();
     if (isSameArea && length == oldLength)
         return Commit(channels, shape, colorSpace);
 

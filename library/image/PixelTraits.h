@@ -103,11 +103,12 @@ bool VisitPixelType(bool isFloat, bool isComplex, int bitsPerSample, Visitor&& v
 template <std::unsigned_integral T, std::floating_point F>
 T RoundSample(F x)
 {
-    // Adding the number whose last digit is 1 rounds, and leaves the integer in the low bits. This vectorises.
+    // Adding the number whose last digit is 1 rounds, and leaves the integer in the low bits. The compiler
+    // vectorises this only when the limits are applied after the addition.
     if constexpr (sizeof(F) == sizeof(float) && sizeof(T) < sizeof(float))
-        return T(std::bit_cast<uint32>(Clamp<float>(x, 0, fullScale<T>) + 0x1p23f));
+        return T(std::bit_cast<uint32>(Clamp(x + 0x1p23f, 0x1p23f, 0x1p23f + fullScale<T>)));
     else
-        return T(std::bit_cast<uint64>(Clamp<double>(x, 0, fullScale<T>) + 0x1p52));
+        return T(std::bit_cast<uint64>(Clamp<double>(x + 0x1p52, 0x1p52, 0x1p52 + fullScale<T>)));
 }
 
 /// The host's table that converts an 8- or 16-bit sample to another real sample type.

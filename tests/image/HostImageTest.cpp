@@ -118,6 +118,22 @@ TEST_F(HostImageTest, ARefusalAtAnyPointLeavesTheImageAndTheHostInStep)
             }
 }
 
+TEST_F(HostImageTest, AnAbortedCropChangesNothing)
+{
+    struct AbortAtTheEnd : StatusCallback {
+        int Initialized(const StatusMonitor&) const override { return 0; }
+        int Updated(const StatusMonitor&) const override { return 0; }
+        int Completed(const StatusMonitor&) const override { return 1; }
+        void InfoUpdated(const StatusMonitor&) const override {}
+    } callback;
+    standin::SharedImage& shared = NewHostImage(4, 3, 3);
+    Image image(&shared);
+    Number(image).Status().SetCallback(&callback);
+    EXPECT_THROW(image.CropBy(1, 1, 1, 1), ProcessAborted);
+    EXPECT_EQ(ShapeOf(image), (Shape{4, 3, 3, ColorSpace::RGB}));
+    EXPECT_EQ(shared.Sample(3, 2, 2), 223);
+}
+
 TEST_F(HostImageTest, ARefusedFreeIsReportedAndEmptiesTheImage)
 {
     standin::SharedImage& shared = NewHostImage(4, 3, 3);
