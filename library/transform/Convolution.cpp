@@ -1,0 +1,88 @@
+#include "transform/Convolution.h"
+
+#include "foundation/Exception.h"
+#include "transform/CorrelationEngine.h"
+
+#include <cfloat>
+
+namespace ovl {
+namespace {
+
+/// While it lives, operations on the image report nothing.
+class SilentMonitor {
+public:
+    explicit SilentMonitor(const AbstractImage& image) : m_status(image.Status()), m_saved(m_status)
+    {
+        m_status.Reset();
+    }
+
+    ~SilentMonitor() { m_status = m_saved; }
+
+private:
+    StatusMonitor& m_status;
+    const StatusMonitor m_saved;
+};
+
+template <typename P>
+void Convolve(GenericImage<P>& image, const Convolution& convolution);
+
+/// Integers cannot hold high-pass results, so they take a detour through floating-point pixel type `Q`.
+template <typename Q, typename P>
+void HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution)
+{
+    GenericImage<Q> work;
+    work.Assign(image);
+    Convolve(work, convolution);
+
+    const SilentMonitor silent(image);
+    const Rect selection = image.SelectedRectangle().Ordered();
+    image.Apply(work, ImageOp::Mov, Point(selection.x0, selection.y0));
+}
+
+template <typename P>
+void Convolve(GenericImage<P>& image, const Convolution& convolution)
+{
+    convolution.ValidateFilter();
+    if constexpr (P::isInteger) {
+        using Q = std::conditional_t<P::bitsPerSample == 32, DoublePixelTraits, FloatPixelTraits>;
+        if (convolution.IsHighPass())
+            return HighPassIntegerImage<Q>(image, convolution);
+    }
+
+    OVL_CorrelationEngine::DoApply(image, convolution);
+
+    if constexpr (P::isFloat)
+        if (convolution.IsHighPass() && !convolution.IsRawHighPassEnabled()) {
+            const SilentMonitor silent(image);
+            const typename P::sample black = 0, white = 1;
+            if (convolution.IsHighPassRescalingEnabled())
+                image.Normalize(black, white);
+            else
+                image.Truncate(black, white);
+        }
+}
+
+} // namespace
+
+Convolution::Convolution(const KernelFilter& filter) : m_filter(filter.Clone())
+{
+    ValidateFilter();
+    double magnitudes = 0;
+    for (const float k : m_filter->Coefficients()) {
+        m_highPass |= k < 0;
+        m_weight += k;
+        magnitudes += std::abs(k);
+    }
+    if (std::abs(m_weight) < 1e-20 || std::abs(m_weight) <= FLT_EPSILON * magnitudes)
+        m_weight = 1;
+}
+
+void Convolution::ValidateFilter() const
+{
+    if (!m_filter)
+        throw Error("Invalid access to uninitialized convolution");
+}
+
+OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, Convolution, Convolve)
+
+} // namespace ovl
