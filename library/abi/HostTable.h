@@ -6,6 +6,7 @@
 #include "abi/Property.h"
 #include "abi/Runtime.h"
 #include "abi/Types.h"
+#include "abi/UIRoutines.h"
 
 namespace ovl::abi {
 

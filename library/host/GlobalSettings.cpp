@@ -1,7 +1,9 @@
 #include "host/GlobalSettings.h"
 
 #include "foundation/Exception.h"
+#include "foundation/Math.h"
 #include "host/API.h"
+#include "ui/Font.h"
 
 namespace ovl {
 namespace {
@@ -54,6 +56,17 @@ String OrvalisSettings::GlobalString(const IsoString& id)
     return OVL_HOST_TEXT(String, Global, GetGlobalString, id.c_str());
 }
 
+Font OrvalisSettings::GlobalFont(const IsoString& id)
+{
+    bool exists = false;
+    int32 pointSize = 0;
+    const auto face = ReadHostText<String>("GetGlobalFont", [&](char16_t* buffer, size_t* length) {
+        exists = buffer != nullptr;
+        return API->Global.GetGlobalFont(id.c_str(), buffer, length, exists ? &pointSize : nullptr);
+    });
+    return exists ? Font(face, pointSize) : Font::Null();
+}
+
 VariableType::value_type OrvalisSettings::GlobalVariableType(const IsoString& id)
 {
     const auto& host = API->Global;
@@ -103,6 +116,12 @@ void OrvalisSettings::SetGlobalColor(const IsoString& id, uint32 value)
 void OrvalisSettings::SetGlobalString(const IsoString& id, const String& value)
 {
     OVL_CHECKED(Global, SetGlobalString, id.c_str(), value.c_str());
+}
+
+void OrvalisSettings::SetGlobalFont(const IsoString& id, const Font& font)
+{
+    const String face = font.Face();
+    OVL_CHECKED(Global, SetGlobalFont, id.c_str(), face.c_str(), RoundInt(font.PointSize()));
 }
 
 void OrvalisSettings::BeginUpdate()

@@ -4,6 +4,8 @@
 
 namespace ovl {
 
+class Font;
+
 namespace VariableType {
 enum value_type { Undefined, Flag, Integer, Unsigned, Real, Color, Font, String };
 }
@@ -18,6 +20,7 @@ public:
     static double GlobalReal(const IsoString& id);
     static uint32 GlobalColor(const IsoString& id);
     static String GlobalString(const IsoString& id);
+    static Font GlobalFont(const IsoString& id); ///< A null font in that case.
     static VariableType::value_type GlobalVariableType(const IsoString& id);
 
     // Writes belong inside an update; a refusal raises `APIFunctionError`.
@@ -27,6 +30,7 @@ public:
     static void SetGlobalReal(const IsoString& id, double value);
     static void SetGlobalColor(const IsoString& id, uint32 value);
     static void SetGlobalString(const IsoString& id, const String& value);
+    static void SetGlobalFont(const IsoString& id, const Font& font); ///< Stores the face and whole points.
 
     // Updates do not nest: opening a second one, or closing none, raises `Error`.
     static void BeginUpdate();

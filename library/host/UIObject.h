@@ -72,6 +72,14 @@ public:
     String ObjectId() const;
     void SetObjectId(const String& id);
 
+protected:
+    /// The handle after `SetUnique`, for a call that changes the host object.
+    void* UniqueHandle()
+    {
+        SetUnique();
+        return m_handle;
+    }
+
 private:
     void Hold(void* handle);
 

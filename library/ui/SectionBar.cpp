@@ -1,0 +1,282 @@
+#include "ui/SectionBar.h"
+
+#include "foundation/Exception.h"
+#include "foundation/Guarded.h"
+#include "foundation/Math.h"
+#include "host/MetaModule.h"
+#include "ui/EventTable.h"
+#include "ui/UIScaling.h"
+
+#include <optional>
+
+namespace ovl {
+namespace {
+
+constexpr int buttonSize = 17; // logical pixels
+constexpr int leftButton = 1;
+constexpr int asItWas = -1;
+constexpr int unlimited = std::numeric_limits<int>::max();
+
+/// Unlike `Guarded` alone, it stops a `FatalError` too, and shows it.
+void Contained(auto work)
+{
+    try {
+        Guarded(work);
+    } catch (const Exception& fatal) {
+        fatal.Show();
+    }
+}
+
+void ProcessEvents()
+{
+    if (Module != nullptr)
+        MetaModule::ProcessEvents();
+}
+
+/// The outermost ancestor; null for a control without a parent.
+Control* WindowAround(const Control& control)
+{
+    Control* window = nullptr;
+    for (Control* next = &control.Parent(); !next->IsNull(); next = &next->Parent())
+        window = next;
+    return window;
+}
+
+/// Keeps a window from being painted while it exists.
+class UpdatePause {
+public:
+    explicit UpdatePause(Control& window) : m_window(window) { m_window.EnableUpdates(false); }
+    UpdatePause(const UpdatePause&) = delete;
+    ~UpdatePause() { m_window.EnableUpdates(true); }
+
+private:
+    Control& m_window;
+};
+
+/// While it exists, a window's width is fixed and its height is free. Afterwards each is fixed only if it was before.
+class HeightOnly {
+public:
+    explicit HeightOnly(Control& window) : m_window(window), m_widthWasFixed(IsFixed(&Point::x))
+    {
+        if (!m_widthWasFixed)
+            m_window.SetFixedSize(m_window.ClientRect().Width(), asItWas);
+        m_heightWasFixed = IsFixed(&Point::y);
+        if (m_heightWasFixed) {
+            m_window.SetMinSize(asItWas, 0);
+            m_window.SetMaxSize(asItWas, unlimited);
+        }
+    }
+
+    HeightOnly(const HeightOnly&) = delete;
+
+    ~HeightOnly()
+    {
+        if (!m_widthWasFixed) {
+            m_window.SetMinSize(0, asItWas);
+            m_window.SetMaxSize(unlimited, asItWas);
+        }
+        if (m_heightWasFixed)
+            m_window.SetFixedSize(asItWas, m_window.ClientRect().Height());
+    }
+
+private:
+    bool IsFixed(int Point::*dimension) const
+    {
+        Point least, most;
+        m_window.GetMinSize(least.x, least.y);
+        m_window.GetMaxSize(most.x, most.y);
+        return least.*dimension == most.*dimension;
+    }
+
+    Control& m_window;
+    bool m_widthWasFixed, m_heightWasFixed;
+};
+
+} // namespace
+
+SectionBar::SectionBar(Control& parent) : Control(parent, 0)
+{
+    SetObjectId("IWSectionBar");
+    SetFocusStyle(FocusStyle::NoFocus);
+    SetSizer(m_column);
+
+    m_column.AddSpacing(1);
+    m_column.Add(m_titleRow);
+    m_column.AddSpacing(1);
+
+    m_titleRow.AddSpacing(4);
+    m_titleRow.Add(m_title);
+    m_titleRow.AddStretch(100);
+    m_titleRow.Add(m_button);
+    m_titleRow.AddSpacing(4);
+
+    m_title.SetText("M");
+    m_title.SetTextAlignment(TextAlign::Left | TextAlign::VerticalCenter);
+    m_title.SetText({});
+
+    SetIcon(true);
+    const int side = RoundInt(buttonSize * m_button.DisplayPixelRatio());
+    m_button.SetFixedSize(side, side);
+    m_button.SetFocusStyle(FocusStyle::NoFocus);
+    m_button.OnClick(&SectionBar::ButtonClick, *this);
+
+    AdjustToContents();
+    SetFixedSize(asItWas, ClientRect().Height());
+
+    OnMousePress(&SectionBar::MousePress, *this);
+    OnShow(&SectionBar::ControlShow, *this);
+}
+
+SectionBar::~SectionBar()
+{
+    if (Control* section = Section()) {
+        EventTable::Withdraw<&Control::OnShow>(*section);
+        EventTable::Withdraw<&Control::OnHide>(*section);
+    }
+}
+
+void SectionBar::SetSection(Control& section)
+{
+    if (Control* old = Section()) {
+        old->OnShow(nullptr, Null());
+        old->OnHide(nullptr, Null());
+    }
+    m_section.reset();
+    if (section.IsNull())
+        return;
+    m_section = EventTable::Watch(section);
+    section.OnShow(&SectionBar::ControlShow, *this);
+    section.OnHide(&SectionBar::ControlHide, *this);
+    SetIcon(section.IsVisible());
+}
+
+void SectionBar::EnableTitleCheckBox(bool enable)
+{
+    if (enable == (m_checkBox != nullptr))
+        return;
+    if (enable) {
+        auto box = std::make_unique<CheckBox>();
+        box->SetFocusStyle(FocusStyle::NoFocus);
+        box->SetChecked();
+        box->OnClick(&SectionBar::ButtonClick, *this);
+        m_titleRow.Insert(1, *box);
+        m_titleRow.InsertSpacing(2, 2);
+        m_checkBox = std::move(box);
+    } else {
+        m_onCheck = {};
+        m_checkBox.reset();
+    }
+    EnableSection(true);
+}
+
+void SectionBar::SetChecked(bool checked)
+{
+    if (m_checkBox) {
+        EnableSection(checked);
+        m_checkBox->SetChecked(checked);
+    }
+}
+
+void SectionBar::Enable(bool on)
+{
+    m_title.Enable(on);
+    if (m_checkBox)
+        m_checkBox->Enable(on);
+    if (Control* section = Section())
+        section->Enable(on && (!m_checkBox || m_checkBox->IsChecked()));
+}
+
+template <typename HandlerType>
+SectionBar::Listener<HandlerType> SectionBar::Listen(HandlerType handler, Control& receiver) const
+{
+    if (handler.function == nullptr || receiver.IsNull())
+        return {};
+    EventTable::RequireOriginal(*this);
+    return {handler, &receiver};
+}
+
+void SectionBar::OnToggleSection(ToggleHandler handler, Control& receiver) { m_onToggle = Listen(handler, receiver); }
+
+void SectionBar::OnCheck(CheckHandler handler, Control& receiver)
+{
+    m_onCheck = Listen(m_checkBox ? handler : nullptr, receiver);
+}
+
+void SectionBar::EnableSection(bool enable)
+{
+    if (Control* section = Section())
+        section->Enable(enable);
+}
+
+// Other handlers run at every step, and any of them may unlink or destroy the section.
+void SectionBar::Toggle()
+{
+    RaiseToggle(true);
+    Control* section = Section();
+    if (section == nullptr)
+        return;
+    {
+        const bool wasVisible = section->IsVisible();
+        Control* window = WindowAround(*section);
+        std::optional<UpdatePause> pause;
+        if (window != nullptr)
+            pause.emplace(*window);
+        wasVisible ? section->Hide() : section->Show();
+        ProcessEvents();
+        if (window != nullptr) {
+            const HeightOnly heightOnly(*window);
+            window->AdjustToContents();
+            ProcessEvents();
+        }
+    }
+    RaiseToggle(false);
+}
+
+void SectionBar::RaiseToggle(bool starting)
+{
+    if (Control* section = Section(); section != nullptr && m_onToggle.receiver != nullptr)
+        (m_onToggle.receiver->*m_onToggle.handler.function)(*this, *section, starting);
+}
+
+void SectionBar::SetIcon(bool sectionVisible)
+{
+    const char* path = sectionVisible ? ":/process-interface/contract-vert.png" : ":/process-interface/expand-vert.png";
+    m_button.SetIcon(Bitmap(UIScaledResource(DisplayPixelRatio(), path)));
+}
+
+void SectionBar::ButtonClick(Button& sender, bool checked)
+{
+    Contained([&] {
+        if (sender == m_button)
+            Toggle();
+        else if (m_checkBox && sender == *m_checkBox) {
+            EnableSection(checked);
+            if (m_onCheck.receiver != nullptr)
+                (m_onCheck.receiver->*m_onCheck.handler.function)(*this, checked);
+        }
+    });
+}
+
+void SectionBar::MousePress(Control&, const Point&, int button, unsigned, unsigned)
+{
+    if (button == leftButton)
+        ButtonClick(m_button, false);
+}
+
+void SectionBar::ControlShow(Control& sender)
+{
+    Contained([&] {
+        if (const Control* section = Section(); section != nullptr && (sender == *section || sender == *this))
+            SetIcon(sender == *section || section->IsVisible());
+    });
+}
+
+void SectionBar::ControlHide(Control& sender)
+{
+    Contained([&] {
+        if (const Control* section = Section(); section != nullptr && sender == *section)
+            SetIcon(false);
+    });
+}
+
+} // namespace ovl
