@@ -86,7 +86,8 @@ public:
     }
 
     /// The live object behind a handle. A null handle refuses the call; a dead, foreign or mistyped one is a fault too.
-    template <std::derived_from<Object> T>
+    /// `T` may be any base of the object.
+    template <typename T>
     T& Find(const void* handle)
     {
         Object& object = FindAlive(handle);

@@ -8,6 +8,7 @@
 #include "standin/Settings.h"
 #include "standin/SharedImages.h"
 #include "standin/Threads.h"
+#include "standin/Widgets.h"
 
 namespace standin {
 
@@ -24,6 +25,10 @@ void Host::AddServices()
     Add<Numerical>();
     Add<Heap>();
     Add<SharedImages>();
+    Add<Bitmaps>();
+    Add<Fonts>();
+    Add<Controls>();
+    Add<Widgets>();
 }
 
 } // namespace standin
