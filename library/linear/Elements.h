@@ -10,8 +10,13 @@
 // How the elements of vectors and matrices convert and compare.
 namespace ovl {
 
-template <typename T>
-concept RealElement = std::integral<T> || std::floating_point<T>;
+/// Whether a vector of `T` can be built from an array of `U`.
+template <typename U, typename T>
+concept VectorSource = std::same_as<T, U> || std::conjunction_v<std::is_arithmetic<T>, std::is_arithmetic<U>>;
+
+/// A matrix can also change the precision of complex elements.
+template <typename U, typename T>
+concept MatrixSource = (isComplex<T> && isComplex<U>) || VectorSource<U, T>;
 
 /// `x` truncated toward zero; the smallest `Signed` when that does not fit or `x` is NaN.
 template <std::signed_integral Signed, std::floating_point Real>

@@ -22,9 +22,8 @@ public:
     GenericMatrix(const T& value, int rows, int cols) : GenericMatrix(rows, cols) { std::fill(Begin(), End(), value); }
 
     /// The elements of a row-major array, each through `ConvertElement`. A null source leaves them unset.
-    template <typename U>
-    requires(RealElement<T>&& RealElement<U>) ||
-        (isComplex<T> && isComplex<U>)GenericMatrix(const U* source, int rows, int cols) : GenericMatrix(rows, cols)
+    template <MatrixSource<T> U>
+    GenericMatrix(const U* source, int rows, int cols) : GenericMatrix(rows, cols)
     {
         ConvertElements(Begin(), End(), source);
     }

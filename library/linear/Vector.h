@@ -25,9 +25,8 @@ public:
     GenericVector(const T& value, int length) : GenericVector(length) { std::fill(Begin(), End(), value); }
 
     /// The elements of an array, each through `ConvertElement`. A null source leaves them unset.
-    template <typename U>
-    requires std::same_as<T, U> ||(RealElement<T>&& RealElement<U>)GenericVector(const U* source, int length)
-        : GenericVector(length)
+    template <VectorSource<T> U>
+    GenericVector(const U* source, int length) : GenericVector(length)
     {
         ConvertElements(Begin(), End(), source);
     }

@@ -33,6 +33,9 @@ Result Ask(const char* function, Value& value, Query query)
 template <typename T>
 concept Unstructured = Number<T> || Run<T>;
 
+template <typename T>
+concept Sequence = Run<T> && !Matrix<T>;
+
 } // namespace
 
 void held::RefuseConversion(int source, int target)
@@ -92,8 +95,7 @@ size_t Variant::BlockSize() const
 
 int64 Variant::VectorLength() const
 {
-    return Ask<int64>(
-        __func__, Value(), []<Run T>(const T& x) requires(!Matrix<T>) { return x.Length(); });
+    return Ask<int64>(__func__, Value(), [](const Sequence auto& x) { return x.Length(); });
 }
 
 Rect Variant::MatrixDimensions() const

@@ -33,6 +33,9 @@ inline constexpr VariantType::value_type variantTypeOf = VariantType::Invalid;
     inline constexpr VariantType::value_type variantTypeOf<type> = VariantType::name;
 #include "variant/VariantTypes.def"
 
+template <typename T>
+concept Storable = (variantTypeOf<T> != VariantType::Invalid);
+
 /// One value of one of 52 types, or none. Containers are shared with their source and with copies, so that neither
 /// construction nor copying allocates or fails.
 ///
@@ -43,17 +46,14 @@ public:
     Variant();
 
     /// Takes exactly the listed types: a text literal does not compile, as it would otherwise become a Bool.
-    template <typename T>
-    requires(variantTypeOf<T> != VariantType::Invalid) Variant(const T& value)
-        : m_value(std::in_place_index<variantTypeOf<T>>, value)
+    template <Storable T>
+    Variant(const T& value) : m_value(std::in_place_index<variantTypeOf<T>>, value)
     {
     }
 
-    template <typename T>
-    requires std::same_as<T, long long> || std::same_as<T, unsigned long long> Variant(T value)
-        : Variant(std::conditional_t<std::is_signed_v<T>, int64, uint64>(value))
-    {
-    }
+    // Templates, so that nothing converts to them.
+    Variant(std::same_as<long long> auto value) : Variant(int64(value)) {}
+    Variant(std::same_as<unsigned long long> auto value) : Variant(uint64(value)) {}
 
     Variant(const Variant& x);
     Variant& operator=(const Variant& x);

@@ -44,10 +44,17 @@ template <typename Target, typename U>
     return result;
 }
 
-template <typename Target, Block Source, typename T = typename Target::value_type>
-requires(Vector<Target> || Matrix<Target>) && (!Text<Source> || !isComplex<T>)static Target
-    Convert(const Source& x, Into<Target>)
+template <typename T>
+concept VectorOrMatrix = Vector<T> || Matrix<T>;
+
+/// Strings have no complex form.
+template <typename Source, typename Target>
+concept SourceFor = Block<Source> && !(Text<Source> && isComplex<typename Target::value_type>);
+
+template <VectorOrMatrix Target, SourceFor<Target> Source>
+static Target Convert(const Source& x, Into<Target>)
 {
+    using T = typename Target::value_type;
     int rows = AnyRect<Source> && !isComplex<T> ? 2 : 1;
     if constexpr (Matrix<Source>)
         rows = std::max(x.Rows(), 1);

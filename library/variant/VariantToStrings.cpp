@@ -5,9 +5,6 @@
 namespace ovl {
 namespace held {
 
-template <typename T>
-concept Valid = (variantTypeOf<T> != VariantType::Invalid);
-
 /// The text of a scalar, or a string in the width of `S`.
 template <Text S, typename T>
 static S Word(const T& x)
@@ -59,7 +56,7 @@ static void Write(S& text, const T& x)
         WriteSequence(text, '{', Elements(x), '}');
 }
 
-template <Text S, Valid Source>
+template <Text S, Storable Source>
 static S Convert(const Source& x, Into<S>)
 {
     if constexpr (Text<Source>)
@@ -88,7 +85,7 @@ static void AddWords(Array<S>& list, const T& x)
 }
 
 template <Text S>
-static Array<S> Convert(const Valid auto& x, Into<Array<S>>)
+static Array<S> Convert(const Storable auto& x, Into<Array<S>>)
 {
     Array<S> list;
     AddWords(list, x);
