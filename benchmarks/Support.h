@@ -53,8 +53,10 @@ double Seconds(Action&& action)
 
 /// Times `operation` in turn with a copy of `bytes` bytes into newly allocated pixel memory. The counter `copies` is
 /// the ratio of their best times, which depends little on the machine and its load. Register with `OVL_BENCHMARK`.
-template <typename Operation>
-void MeasureBesideCopy(benchmark::State& state, size_t bytes, Operation operation)
+/// `prepare` runs, untimed, before each operation.
+template <typename Operation, typename Prepare = void (*)()>
+void MeasureBesideCopy(
+    benchmark::State& state, size_t bytes, Operation operation, Prepare prepare = [] {})
 {
     const auto allocate = [&] { return ChannelBuffer<char>(PixelHeap().AllocateArray<char>(bytes)); };
     const ChannelBuffer<char> source = allocate();
@@ -63,6 +65,7 @@ void MeasureBesideCopy(benchmark::State& state, size_t bytes, Operation operatio
     double bestCopy = INFINITY, best = INFINITY;
     for (auto _ : state) {
         bestCopy = std::min(bestCopy, Seconds(copy));
+        prepare();
         const double seconds = Seconds(operation);
         best = std::min(best, seconds);
         state.SetIterationTime(seconds);

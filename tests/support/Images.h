@@ -3,6 +3,7 @@
 #include "image/GenericImage.h"
 #include "standin/SharedImages.h"
 
+#include <random>
 #include <vector>
 
 namespace ovl {
@@ -24,6 +25,26 @@ GenericImage<P> NumberedImage(int width, int height, int channels = 1)
 {
     GenericImage<P> image(width, height, channels, channels < 3 ? ColorSpace::Gray : ColorSpace::RGB);
     return Number(image);
+}
+
+/// A grey image of one row.
+template <typename T>
+GenericImage<PixelTraits<T>> RowOf(const std::vector<T>& samples)
+{
+    GenericImage<PixelTraits<T>> image(int(samples.size()), 1);
+    std::copy(samples.begin(), samples.end(), image.PixelData());
+    return image;
+}
+
+/// Uniform noise over the full scale, RGB from three channels on.
+template <typename P>
+GenericImage<P> RandomImage(std::mt19937& random, int width, int height, int channels = 1)
+{
+    GenericImage<P> image(width, height, channels, channels < 3 ? ColorSpace::Gray : ColorSpace::RGB);
+    for (int c = 0; c < channels; ++c)
+        std::generate_n(image.PixelData(c), image.NumberOfPixels(),
+                        [&] { return ConvertSample<typename P::sample>(uint32(random())); });
+    return image;
 }
 
 /// A black image of the host, RGB from three channels on. Its address is the handle for `GenericImage<P>`.
