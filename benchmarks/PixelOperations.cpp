@@ -15,14 +15,15 @@ void Luminance(benchmark::State& state)
     });
 }
 
-/// The target gets its noise back between the runs, so that it neither saturates nor underflows.
+/// Of RGB images. The target gets its noise back between the runs, so that it neither saturates nor underflows.
 template <typename T, ImageOp::value_type op>
 void Combine(benchmark::State& state)
 {
     Session();
-    const auto noise = NoiseImage<PixelTraits<T>>();
+    const auto noise = NoiseImage<PixelTraits<T>>(3);
     auto source = noise, target = noise;
-    std::reverse(source.PixelData(), source.PixelData() + source.NumberOfPixels());
+    for (int c = 0; c < 3; ++c)
+        std::reverse(source.PixelData(c), source.PixelData(c) + source.NumberOfPixels());
     MeasureBesideCopy(
         state, BytesOf(source), [&] { target.Apply(source, op); }, [&] { target.Apply(noise, ImageOp::Mov); });
 }

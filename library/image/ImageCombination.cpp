@@ -79,14 +79,25 @@ auto IntegerProduct()
     return [target = SampleConverter<F, T>(), source = SampleConverter<F, S>()](T t, S s) {
         constexpr F white = fullScale<T>;
         constexpr bool sameType = std::is_same_v<T, S>;
-        if constexpr (op == Pow)
+        if constexpr (op == Pow) {
             return RoundSample<T>(std::pow(target(t), source(s)) * white);
-        else if constexpr (op == Div)
-            return RoundSample<T>(s == 0 ? white : sameType ? F(t) / F(s) : target(t) / source(s) * white);
-        else if constexpr (sizeof(T) == 4)
+        } else if constexpr (op == Div && sameType) {
+            // A quotient of 16-bit numbers is never so near a tie that single precision would round it otherwise.
+            using Quotient = std::conditional_t<sizeof(T) <= 2, float, double>;
+            return RoundSample<T>(Quotient(s) == 0 ? Quotient(white) : Quotient(t) / Quotient(s));
+        } else if constexpr (op == Div) {
+            return RoundSample<T>(s == 0 ? white : target(t) / source(s) * white);
+        } else if constexpr (sizeof(T) == 4) {
             return RoundSample<T>(F(t) * F(s) * (sameType ? 1 / white : 1));
-        else
-            return RoundSample<T>(sameType ? target(t) * source(s) * white : source(s) * white * target(t));
+        } else if constexpr (sameType) {
+            // The product over the full scale, 2^bits - 1, rounded to the nearest. There are no ties.
+            using Wide = std::conditional_t<sizeof(T) == 1, uint16, uint32>;
+            constexpr int bits = 8 * sizeof(T);
+            const Wide product = Wide(t) * Wide(s) + (1 << (bits - 1));
+            return T(Wide(product + (product >> bits)) >> bits);
+        } else {
+            return RoundSample<T>(source(s) * white * target(t));
+        }
     };
 }
 

@@ -118,6 +118,27 @@ TEST_F(CombinationTest, RoundsAndSaturates)
     EXPECT_EQ(Combined(1.002, Xor, 0.5), 127 / 255.0);
 }
 
+template <typename T>
+void ExpectProductsAndQuotientsRoundedExactly()
+{
+    std::mt19937 random(2);
+    const auto a = RandomImage<PixelTraits<T>>(random, 100000, 1), b = RandomImage<PixelTraits<T>>(random, 100000, 1);
+    auto product = a, quotient = a;
+    product.Apply(b, Mul);
+    quotient.Apply(b, Div);
+    for (int x = 0; x < a.Width(); ++x) {
+        const double t = a.Pixel(x, 0), s = b.Pixel(x, 0);
+        ASSERT_EQ(product.Pixel(x, 0), std::rint(t * s / fullScale<T>)) << t << " * " << s;
+        ASSERT_EQ(quotient.Pixel(x, 0), s > 0 ? std::rint(t / s) : fullScale<T>) << t << " / " << s;
+    }
+}
+
+TEST_F(CombinationTest, ProductsAndQuotientsOfSmallIntegersAreRoundedExactly)
+{
+    ExpectProductsAndQuotientsRoundedExactly<uint8>();
+    ExpectProductsAndQuotientsRoundedExactly<uint16>();
+}
+
 TEST_F(CombinationTest, PlacesTheSourceAndDropsWhatFallsOutside)
 {
     const Image source = NumberedImage(3, 2, 3);
