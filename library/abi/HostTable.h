@@ -1,8 +1,10 @@
 #pragma once
 
 // The records and routine types that the function lists name.
+#include "abi/ImageWindow.h"
 #include "abi/Images.h"
 #include "abi/Module.h"
+#include "abi/Process.h"
 #include "abi/Property.h"
 #include "abi/Runtime.h"
 #include "abi/Types.h"
