@@ -44,6 +44,9 @@ public:
 
     /// Notes as faults what the module has left behind: locks, blocks, running threads.
     virtual void Audit() {}
+
+    /// Forgets what the module has declared, since its objects and routines are about to go.
+    virtual void OnUnload() {}
 };
 
 /// The host. There is one at a time, and the thread that makes it is the root thread.
@@ -120,6 +123,7 @@ public:
 
 private:
     friend class FunctionBase;
+    friend class Modules;
 
     template <typename S>
     void Add()

@@ -107,6 +107,8 @@ void Modules::Unload()
         m_routines.onUnload();
     if (std::exchange(m_description, nullptr) != nullptr && m_module.identify(nullptr, IdentificationPhase::Free) != 0)
         m_host.NoteFault("the module did not free its description");
+    for (const auto& service : m_host.m_services)
+        service->OnUnload();
     m_routines = {};
     m_defining = false;
     if (m_host.Get<Threads>().Running() != 0)

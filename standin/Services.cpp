@@ -5,10 +5,12 @@
 #include "standin/MessageBoxes.h"
 #include "standin/Modules.h"
 #include "standin/Numerical.h"
+#include "standin/Processes.h"
 #include "standin/Settings.h"
 #include "standin/SharedImages.h"
 #include "standin/Threads.h"
 #include "standin/Widgets.h"
+#include "standin/Windows.h"
 
 namespace standin {
 
@@ -29,6 +31,8 @@ void Host::AddServices()
     Add<Fonts>();
     Add<Controls>();
     Add<Widgets>();
+    Add<Windows>();
+    Add<Processes>();
 }
 
 } // namespace standin

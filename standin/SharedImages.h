@@ -4,6 +4,12 @@
 
 namespace standin {
 
+inline constexpr RGBWorkingSpace sRGB = {2.2f,
+                                         true,
+                                         {0.648431f, 0.321152f, 0.155886f},
+                                         {0.330856f, 0.597871f, 0.066044f},
+                                         {0.222491f, 0.716888f, 0.060621f}};
+
 /// The shape and sample type of an image.
 struct ImageFormat {
     int32 width = 0, height = 0, numberOfChannels = 1;
@@ -39,11 +45,7 @@ public:
     void SetSample(int x, int y, int channel, double value);
 
     void** channels = nullptr; ///< Null when the image is empty.
-    RGBWorkingSpace workingSpace = {2.2f,
-                                    true,
-                                    {0.648431f, 0.321152f, 0.155886f},
-                                    {0.330856f, 0.597871f, 0.066044f},
-                                    {0.222491f, 0.716888f, 0.060621f}};
+    RGBWorkingSpace workingSpace = sRGB;
 
 private:
     friend class SharedImages;
