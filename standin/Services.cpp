@@ -9,6 +9,7 @@
 #include "standin/Settings.h"
 #include "standin/SharedImages.h"
 #include "standin/Threads.h"
+#include "standin/ViewLists.h"
 #include "standin/Widgets.h"
 #include "standin/Windows.h"
 
@@ -33,6 +34,7 @@ void Host::AddServices()
     Add<Widgets>();
     Add<Windows>();
     Add<Processes>();
+    Add<ViewLists>();
 }
 
 } // namespace standin

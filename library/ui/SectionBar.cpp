@@ -144,6 +144,7 @@ void SectionBar::SetSection(Control& section)
     m_section.reset();
     if (section.IsNull())
         return;
+    EventTable::RequireOriginal(section); // An alias could never be unlinked again.
     m_section = EventTable::Watch(section);
     section.OnShow(&SectionBar::ControlShow, *this);
     section.OnHide(&SectionBar::ControlHide, *this);

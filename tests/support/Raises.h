@@ -10,4 +10,5 @@
                 testing::Throws<Type>(testing::Property(&ovl::Exception::Message, ovl::String(message))))
 
 /// Expects `statement` to report that the host refused `function`, which is named without its group.
-#define EXPECT_REFUSED(statement, function) EXPECT_RAISES(statement, ovl::APIFunctionError, function "(): Low-level API function error")
+#define EXPECT_REFUSED(statement, function)                                                                            \
+    EXPECT_RAISES(statement, ovl::APIFunctionError, function "(): Low-level API function error")

@@ -77,7 +77,8 @@ TEST_F(ControlTest, ChangesReachTheirHandlers)
     control.Resize(5, 40);
     control.Repaint();
     window.Hide();
-    EXPECT_THAT(window.Take(), ElementsAre("s", "f", "l", "m 1,2 0,0", "r 30 0 0 0", "r 30 40 30 0", "p 0,0,30,40", "h"));
+    EXPECT_THAT(window.Take(),
+                ElementsAre("s", "f", "l", "m 1,2 0,0", "r 30 0 0 0", "r 30 40 30 0", "p 0,0,30,40", "h"));
     EXPECT_EQ(window.lastSender, &control);
     EXPECT_EQ(control.ClientRect(), Rect(1, 2, 31, 42));
 }
@@ -101,7 +102,8 @@ TEST_F(ControlTest, InputReachesItsHandlers)
     peer.Fire(peer.onWheel, 1, 2, -120, 3, 4);
     peer.Fire(peer.onKeyRelease, 65, 2);
     peer.Fire(peer.onLeave);
-    EXPECT_THAT(window.Take(), ElementsAre("e", "m 1,2 3 4", "d 5,6 7 8", "p 3,4 2 2 0", "r 3,4 2 0 0", "w 1,2 -120 3 4", "k 65 2 0", "l"));
+    EXPECT_THAT(window.Take(), ElementsAre("e", "m 1,2 3 4", "d 5,6 7 8", "p 3,4 2 2 0", "r 3,4 2 0 0",
+                                           "w 1,2 -120 3 4", "k 65 2 0", "l"));
 }
 
 TEST_F(ControlTest, HandlersAnswerThroughTheirFlagAndSeeTheirOwnObject)

@@ -12,18 +12,20 @@ using FontTest = UITest;
 
 TEST_F(FontTest, NamesAFaceForEveryFamilyCode)
 {
-    const char* const faces[] = {"Sans", "Sans", "Sans", "Serif", "Script", "Monospace", "Bookman Old Style", "Symbol", "Sans"};
+    const char* const faces[] = {"Sans",   "Sans", "Sans", "Serif", "Script", "Monospace", "Bookman Old Style",
+                                 "Symbol", "Sans"};
     for (int code = -1; const char* face : faces)
         EXPECT_EQ(FontFamily::FamilyToFace(FontFamily::value_type(code++)), face);
 }
 
 TEST_F(FontTest, EverySetterDetachesACopyExactlyOnce)
 {
-    void (*const setters[])(Font&) = {
-        [](Font& f) { f.SetFace("Serif"); }, [](Font& f) { f.SetPixelSize(20); }, [](Font& f) { f.SetPointSize(20); },
-        [](Font& f) { f.SetFixedPitch(); }, [](Font& f) { f.DisableKerning(); }, [](Font& f) { f.SetStretchFactor(20); },
-        [](Font& f) { f.SetWeight(20); }, [](Font& f) { f.SetItalic(); }, [](Font& f) { f.SetUnderline(); },
-        [](Font& f) { f.SetOverline(); }, [](Font& f) { f.SetStrikeOut(); }};
+    void (*const setters[])(Font&) = {[](Font& f) { f.SetFace("Serif"); }, [](Font& f) { f.SetPixelSize(20); },
+                                      [](Font& f) { f.SetPointSize(20); }, [](Font& f) { f.SetFixedPitch(); },
+                                      [](Font& f) { f.DisableKerning(); }, [](Font& f) { f.SetStretchFactor(20); },
+                                      [](Font& f) { f.SetWeight(20); },    [](Font& f) { f.SetItalic(); },
+                                      [](Font& f) { f.SetUnderline(); },   [](Font& f) { f.SetOverline(); },
+                                      [](Font& f) { f.SetStrikeOut(); }};
     const auto properties = [](const Font& f) {
         return std::tuple(f.Face(), f.PointSize(), f.IsFixedPitch(), f.IsKerningEnabled(), f.StretchFactor(),
                           f.Weight(), f.IsItalic(), f.IsUnderline(), f.IsOverline(), f.IsStrikeOut());

@@ -23,7 +23,8 @@ protected:
         row.Add(label);
         row.Add(spinBox);
         group.SetSizer(row);
-        for (Control* control : std::initializer_list<Control*>{&frame, &edit, &group, &first, &second, &checkBox, &tool, &comboBox})
+        for (Control* control :
+             std::initializer_list<Control*>{&frame, &edit, &group, &first, &second, &checkBox, &tool, &comboBox})
             column.Add(*control);
         window.SetSizer(column);
     }
@@ -47,8 +48,9 @@ TEST_F(FormTest, EachKindIsCreatedByItsOwnHostFunction)
     std::vector<std::string> kinds;
     for (const standin::Control* control : form.FindAll())
         kinds.push_back(control->type + (' ' + standin::ToUTF8(control->text)));
-    EXPECT_THAT(kinds, ElementsAre("Frame ", "Edit old", "GroupBox Group", "Label Step:", "SpinBox ", "RadioButton First",
-                                   "RadioButton Second", "CheckBox Check", "ToolButton Tool", "ComboBox "));
+    EXPECT_THAT(kinds,
+                ElementsAre("Frame ", "Edit old", "GroupBox Group", "Label Step:", "SpinBox ", "RadioButton First",
+                            "RadioButton Second", "CheckBox Check", "ToolButton Tool", "ComboBox "));
     EXPECT_EQ(&label.Parent(), &group);
 
     host.api.Label.CreateLabel.Refuse();

@@ -14,8 +14,8 @@ using testing::IsEmpty;
 TEST(UIScalingTest, ChoosesTheNearestScale)
 {
     const std::pair<double, const char*> cases[] = {
-        {NAN, "a/b"},      {0.5, "a/b"},      {1.25, "a/b"},    {1.3, "a/1.5/b"},  {1.75, "a/2.0/b"},     {2.25, "a/2.0/b"},
-        {2.75, "a/3.0/b"}, {4.25, "a/4.0/b"}, {0x1p31, "a/4.0/b"}, {INFINITY, "a/4.0/b"}};
+        {NAN, "a/b"},      {0.5, "a/b"},      {1.25, "a/b"},     {1.3, "a/1.5/b"},    {1.75, "a/2.0/b"},
+        {2.25, "a/2.0/b"}, {2.75, "a/3.0/b"}, {4.25, "a/4.0/b"}, {0x1p31, "a/4.0/b"}, {INFINITY, "a/4.0/b"}};
     for (const auto& [ratio, path] : cases)
         EXPECT_EQ(UIScaledResource(ratio, "a/b"), path) << ratio;
 
