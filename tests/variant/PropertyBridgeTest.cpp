@@ -1,6 +1,8 @@
 #include "variant/PropertyBridge.h"
 
 #include "host/APIError.h"
+#include "process/ImageWindow.h"
+#include "support/HostTest.h"
 #include "support/Raises.h"
 #include "support/SampleVariant.h"
 
@@ -38,9 +40,6 @@ TEST(PropertyBridge, EveryTypeHasItsCodeOrIsRefused)
         } else {
             APIPropertyValueFromVariant(record, value);
             EXPECT_EQ(record.type, hostCodes[type]);
-            const Variant copy = VariantFromAPIPropertyValue(record);
-            EXPECT_EQ(copy.Type(), type == VariantType::ByteArray ? VariantType::ByteVector : type);
-            EXPECT_EQ(copy.Compare(value), 0);
         }
     }
     EXPECT_EQ(VariantTypeFromAPIPropertyType(0x3), VariantType::Invalid);
@@ -80,6 +79,26 @@ TEST(PropertyBridge, ReadsOddRecordsSafely)
     EXPECT_RAISES(read(VariantType::ByteMatrix, bytes, 1, tooMany), Error, tooLong);
     for (const int type : {VariantType::DComplex, VariantType::FVector, VariantType::FMatrix, VariantType::String})
         EXPECT_THROW(read(type, nullptr, 1, 1), APIError);
+}
+
+using ViewProperty = HostTest;
+
+TEST_F(ViewProperty, EveryBridgedTypeComesBackUnchanged)
+{
+    View view = ImageWindow(1, 1, 1, 8, false, false, false, "Image").MainView();
+    for (int type = 0; type <= VariantType::IsoString; ++type) {
+        if (Variant::IsStructuredType(type))
+            continue;
+        SCOPED_TRACE(Variant::TypeAsString(type));
+        view.SetPropertyValue("p", SampleVariant(type)); // the variant is gone before the property is read
+        const Variant value = view.PropertyValue("p");
+        EXPECT_EQ(value.Type(), type == VariantType::ByteArray ? VariantType::ByteVector : type);
+        EXPECT_EQ(view.PropertyType("p"), value.Type());
+        EXPECT_EQ(value.Compare(SampleVariant(type)), 0);
+    }
+
+    view.SetPropertyValue("p", DMatrix());
+    EXPECT_EQ(view.PropertyValue("p").MatrixDimensions(), Rect());
 }
 
 } // namespace
