@@ -113,6 +113,8 @@ TEST_F(CombinationTest, RoundsAndSaturates)
                 ElementsAre(128, 76, 255, 0, 0));
     EXPECT_EQ(Combined(UINT_MAX, Add, 1u), UINT_MAX);
     EXPECT_EQ(Combined(UINT_MAX, Mul, UINT_MAX), UINT_MAX);
+    EXPECT_THAT(Samples(RowOf<uint32>({0, 7, UINT_MAX}).Apply(RowOf<uint32>({0, 2, 1}), Div)),
+                ElementsAre(UINT_MAX, 4, UINT_MAX));
     EXPECT_EQ(Combined(uint16(0), Not, uint16(255)), 65280);
     EXPECT_EQ(Combined(0.5f, Div, NAN), 1);
     EXPECT_EQ(Combined(1.002, Xor, 0.5), 127 / 255.0);
