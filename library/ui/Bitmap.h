@@ -6,6 +6,16 @@
 
 namespace ovl {
 
+class ImageVariant;
+
+// See render/Render.h.
+namespace DisplayChannel {
+enum value_type : int32;
+}
+namespace MaskMode {
+enum value_type : int32;
+}
+
 /// The host's code for a pixel format; a new bitmap has 0.
 using BitmapFormat = int32;
 
@@ -31,6 +41,13 @@ public:
     explicit Bitmap(AdoptHandle handle) : UIObject(handle) {}
 
     static Bitmap& Null() { return NullObject<Bitmap>(); }
+
+    /// A new bitmap with the selection of `image` drawn by `ovl::Render`; null when that fails or is stopped. The zoom
+    /// is limited to its range. A mask of another size than the image, or a colour mask on a grey image, is left out.
+    static Bitmap Render(const ImageVariant& image, int zoom = 1, DisplayChannel::value_type displayChannel = {},
+                         bool showAlpha = false, const ImageVariant* mask = nullptr, MaskMode::value_type maskMode = {},
+                         bool maskInverted = false, const uint8** LUT = nullptr, bool fastDownsample = false,
+                         bool (*callback)() = nullptr);
 
     /// True for a null bitmap too.
     bool IsEmpty() const;
