@@ -24,11 +24,29 @@ private:
 };
 
 template <typename P>
-void Convolve(GenericImage<P>& image, const Convolution& convolution);
+void Convolve(GenericImage<P>& image, const Convolution& convolution)
+{
+    convolution.ValidateFilter();
+    if constexpr (P::isInteger) {
+        using Q = std::conditional_t<P::bitsPerSample == 32, DoublePixelTraits, FloatPixelTraits>;
+        if (convolution.IsHighPass())
+            return OVL_CorrelationEngine::HighPassIntegerImage<P, Q>(image, convolution);
+    }
 
-/// Integers cannot hold high-pass results, so they take a detour through floating-point pixel type `Q`.
-template <typename Q, typename P>
-void HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution)
+    OVL_CorrelationEngine::DoApply(image, convolution);
+
+    if constexpr (P::isFloat)
+        if (convolution.IsHighPass() && convolution.IsHighPassRescalingEnabled() &&
+            !convolution.IsRawHighPassEnabled()) {
+            const SilentMonitor silent(image);
+            image.Normalize(0, 1);
+        }
+}
+
+} // namespace
+
+template <typename P, typename Q>
+void OVL_CorrelationEngine::HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution)
 {
     GenericImage<Q> work;
     work.Assign(image);
@@ -38,31 +56,6 @@ void HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution
     const Rect selection = image.SelectedRectangle().Ordered();
     image.Apply(work, ImageOp::Mov, Point(selection.x0, selection.y0));
 }
-
-template <typename P>
-void Convolve(GenericImage<P>& image, const Convolution& convolution)
-{
-    convolution.ValidateFilter();
-    if constexpr (P::isInteger) {
-        using Q = std::conditional_t<P::bitsPerSample == 32, DoublePixelTraits, FloatPixelTraits>;
-        if (convolution.IsHighPass())
-            return HighPassIntegerImage<Q>(image, convolution);
-    }
-
-    OVL_CorrelationEngine::DoApply(image, convolution);
-
-    if constexpr (P::isFloat)
-        if (convolution.IsHighPass() && !convolution.IsRawHighPassEnabled()) {
-            const SilentMonitor silent(image);
-            const typename P::sample black = 0, white = 1;
-            if (convolution.IsHighPassRescalingEnabled())
-                image.Normalize(black, white);
-            else
-                image.Truncate(black, white);
-        }
-}
-
-} // namespace
 
 Convolution::Convolution(const KernelFilter& filter) : m_filter(filter.Clone())
 {

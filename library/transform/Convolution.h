@@ -9,7 +9,7 @@ namespace ovl {
 ///
 /// Columns are reflected about the first and last selected one. Rows are read beyond the selection, mirrored above the
 /// image and repeated below it. A kernel that spans more than the image zeroes the selection, and an empty one raises
-/// `Error`. An abort keeps the rows done so far.
+/// `Error`. After an abort, each row is either convolved or as it was.
 ///
 /// A kernel with a negative coefficient is high-pass: its results are truncated to [0, 1] unless raw or rescaled output
 /// is asked for. On an integer image it works on a floating-point copy of the selection, so the edges of the selection

@@ -10,9 +10,6 @@
 namespace ovl {
 namespace {
 
-/// Pixels whose sums are kept in registers while the taps go by.
-constexpr int blockSize = 16;
-
 /// One coefficient of the turned kernel, with the samples that it multiplies along a row.
 template <typename Real>
 struct Tap {
@@ -20,18 +17,25 @@ struct Tap {
     const Real* samples;
 };
 
-/// The sum of the products of all taps, in their order, for `width` pixels rounded up to whole blocks.
-template <typename Real>
-[[gnu::noinline]] void SumTaps(const std::vector<Tap<Real>>& taps, ptrdiff_t width, double* sums)
+template <int count, typename Real>
+void AddTaps(const Tap<Real>* __restrict taps, ptrdiff_t width, double* __restrict sums)
 {
+    for (ptrdiff_t x = 0; x < width; ++x)
+        for (int k = 0; k < count; ++k)
+            sums[x] += taps[k].coefficient * taps[k].samples[x];
+}
+
+/// Adds up the products of each pixel in the order of the taps, three to a pass over the row.
+template <typename Real>
+void SumTaps(const std::vector<Tap<Real>>& taps, ptrdiff_t width, double* sums)
+{
+    std::fill_n(sums, width, 0.0);
     Vectorized([&] {
-        for (ptrdiff_t x = 0; x < width; x += blockSize) {
-            double block[blockSize] = {};
-            for (const Tap<Real>& tap : taps)
-                for (int k = 0; k < blockSize; ++k)
-                    block[k] += tap.coefficient * tap.samples[x + k];
-            std::copy_n(block, blockSize, sums + x);
-        }
+        size_t k = 0;
+        for (; k + 3 <= taps.size(); k += 3)
+            AddTaps<3>(&taps[k], width, sums);
+        for (; k < taps.size(); ++k)
+            AddTaps<1>(&taps[k], width, sums);
     });
 }
 
@@ -42,7 +46,7 @@ ptrdiff_t Reflect(ptrdiff_t x, ptrdiff_t width)
     return std::min(phase, period - phase);
 }
 
-/// The convolution of one selection. Each band slides a window of source rows down its own part and overwrites the
+/// The convolution of one selection. Each band slides a window of source rows down its own part and may overwrite the
 /// rows behind it; the rows around the seams between bands, which two of them read, are copied beforehand.
 template <typename T>
 class Correlation {
@@ -50,24 +54,27 @@ class Correlation {
     using Real = std::conditional_t<std::is_same_v<T, double> || std::is_same_v<T, uint32>, double, float>;
 
 public:
-    Correlation(GenericImage<PixelTraits<T>>& image, const Rect& rect, int firstChannel, int lastChannel,
-                const Convolution& convolution, int span)
+    Correlation(const AbstractImage& image, const Rect& rect, const Convolution& convolution, int span)
         : m_kernel(convolution.Filter().Coefficients()), m_distance(convolution.InterlacingDistance()), m_span(span),
           m_half(span / 2), m_weight(convolution.Weight()), m_lowThreshold(InSamples(convolution.LowThreshold())),
-          m_highThreshold(InSamples(convolution.HighThreshold())), m_rect(rect), m_width(rect.Width()),
-          m_imageWidth(image.Width()), m_imageHeight(image.Height()),
+          m_highThreshold(InSamples(convolution.HighThreshold())),
+          m_truncate(convolution.IsHighPass() && !convolution.IsRawHighPassEnabled() &&
+                     !convolution.IsHighPassRescalingEnabled()),
+          m_rect(rect), m_width(rect.Width()), m_imageWidth(image.Width()), m_imageHeight(image.Height()),
           m_bands(convolution.NumberOfThreads(rect.Height(), span))
     {
         if (!convolution.Filter().IsFlipped())
             m_kernel.Flip();
+    }
 
-        for (int c = firstChannel; c <= lastChannel; ++c) {
-            Channel& channel = m_channels.emplace_back(Channel{image.PixelData(c) + rect.x0, {}});
-            for (int band = 1; band < m_bands; ++band) {
-                const int seam = rect.y0 + RowBand::Of(rect.Height(), m_bands, band).begin;
-                for (int y = seam - m_half; y < seam + m_half; ++y)
-                    channel.seams.insert(channel.seams.end(), Row(channel, y), Row(channel, y) + m_width);
-            }
+    /// `target` may be `source`.
+    void AddChannel(const T* source, T* target)
+    {
+        Channel& channel = m_channels.emplace_back(Channel{source, target, {}});
+        for (int band = 1; band < m_bands; ++band) {
+            const int seam = m_rect.y0 + RowBand::Of(m_rect.Height(), m_bands, band).begin;
+            for (ptrdiff_t y = seam - m_half; y < seam + m_half; ++y)
+                channel.seams.insert(channel.seams.end(), source + Offset(y), source + Offset(y) + m_width);
         }
     }
 
@@ -80,13 +87,15 @@ public:
 
 private:
     struct Channel {
-        T* pixels;            ///< The first selected column of the image's top row.
+        const T* source;
+        T* target;
         std::vector<T> seams; ///< For each seam, `m_half` source rows above it and as many below.
     };
 
     static double InSamples(double threshold) { return ConvertSample<T>(threshold); }
 
-    T* Row(const Channel& channel, ptrdiff_t y) const { return channel.pixels + y * m_imageWidth; }
+    /// The index of the first selected sample in a row of the image.
+    ptrdiff_t Offset(ptrdiff_t row) const { return row * m_imageWidth + m_rect.x0; }
 
     /// The source samples of the selection's row `y`, which may lie outside the band and outside the image.
     const T* SourceRow(const Channel& channel, const RowBand& band, ptrdiff_t y) const
@@ -96,7 +105,7 @@ private:
         if (y >= band.end && band.index + 1 < m_bands)
             return &channel.seams[((2 * band.index + 1) * m_half + y - band.end) * m_width];
         const ptrdiff_t row = m_rect.y0 + y;
-        return Row(channel, row < 0 ? 2 * m_rect.y0 - 1 - row : std::min(row, m_imageHeight - 1));
+        return channel.source + Offset(row < 0 ? 2 * m_rect.y0 - 1 - row : std::min(row, m_imageHeight - 1));
     }
 
     /// Copies a row into the window, between reflected margins.
@@ -130,14 +139,14 @@ private:
             for (ptrdiff_t x = 0; x < m_width; ++x)
                 sums[x] = Damped(sums[x], source[x]);
         for (ptrdiff_t x = 0; x < m_width; ++x)
-            target[x] = NearestSample<T>(sums[x]);
+            target[x] = m_truncate ? LimitedSample<T>(sums[x]) : NearestSample<T>(sums[x]);
     }
 
     void RunBand(const RowBand& band) const
     {
-        const ptrdiff_t length = m_width + 2 * m_half + blockSize;
+        const ptrdiff_t length = m_width + 2 * m_half;
         std::vector<Real> window(m_span * length);
-        std::vector<double> sums(m_width + blockSize);
+        std::vector<double> sums(m_width);
         std::vector<Tap<Real>> taps(m_kernel.NumberOfElements());
         const auto line = [&](ptrdiff_t y) { return &window[(y + m_half) % m_span * length]; };
 
@@ -152,7 +161,7 @@ private:
                     for (int j = 0; j < m_kernel.Cols(); ++j)
                         *tap++ = {m_kernel[i][j], line(y - m_half + i * m_distance) + j * m_distance};
                 SumTaps(taps, m_width, sums.data());
-                Store(sums.data(), line(y) + m_half, Row(channel, m_rect.y0 + y));
+                Store(sums.data(), line(y) + m_half, channel.target + Offset(m_rect.y0 + y));
 
                 if (!band.Advance(m_width))
                     return;
@@ -163,6 +172,7 @@ private:
     FMatrix m_kernel; ///< Turned by 180 degrees.
     const ptrdiff_t m_distance, m_span, m_half;
     const double m_weight, m_lowThreshold, m_highThreshold;
+    const bool m_truncate;
     const Rect m_rect;
     const ptrdiff_t m_width, m_imageWidth, m_imageHeight;
     const int m_bands;
@@ -183,10 +193,28 @@ void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& c
         throw Error("Attempt to perform a convolution with an empty kernel filter.");
 
     const int64 span = int64(convolution.Filter().Size() - 1) * convolution.InterlacingDistance() + 1;
-    if (span > image.Width() || span > image.Height())
+    if (span > image.Width() || span > image.Height()) {
         image.Fill(T(0));
-    else
-        Correlation<T>(image, rect, firstChannel, lastChannel, convolution, int(span)).Run(image.Status());
+        return;
+    }
+
+    Correlation<T> correlation(image, rect, convolution, int(span));
+    const int channels = lastChannel - firstChannel + 1;
+    if (image.IsUnique() || rect != image.Bounds() || channels != image.NumberOfChannels()) {
+        for (int c = firstChannel; c <= lastChannel; ++c)
+            correlation.AddChannel(image.PixelData(c), image.PixelData(c));
+        return correlation.Run(image.Status());
+    }
+
+    // Every sample is replaced, so pixels that other images use too need not be copied first.
+    ChannelTable<T> results = image.NewChannels(image.Width(), image.Height(), channels);
+    for (int c = 0; c < channels; ++c)
+        correlation.AddChannel(std::as_const(image).PixelData(c), results[c]);
+    correlation.Run(image.Status());
+    const ImageSelections selections = image.Selections();
+    image.ImportData(std::move(results), image.Width(), image.Height(), image.ColorSpace());
+    image.SelectPoint(selections.point);
+    image.SetRangeClipping(selections.clipLow, selections.clipHigh, selections.clipped);
 }
 
 #define OVL_INSTANTIATE(P) template void OVL_CorrelationEngine::DoApply(GenericImage<P>&, const Convolution&);

@@ -41,42 +41,45 @@ void MakeTable(const HistogramTransformation& curve, T* table, int bits)
     });
 }
 
-template <typename P>
-void TransformImage(GenericImage<P>& image, const HistogramTransformation& curve)
-{
-    using T = typename P::sample;
-    Rect rect;
-    int firstChannel = -1, lastChannel = -1;
-    if (!image.ParseSelection(rect, firstChannel, lastChannel))
-        return;
-    const size_t total = size_t(rect.Width()) * rect.Height() * (lastChannel - firstChannel + 1);
-    image.SetUnique();
+struct OVL_HistogramTransformationEngine {
+    template <typename P>
+    static void Apply(GenericImage<P>& image, const HistogramTransformation& curve)
+    {
+        using T = typename P::sample;
+        Rect rect;
+        int firstChannel = -1, lastChannel = -1;
+        if (!image.ParseSelection(rect, firstChannel, lastChannel))
+            return;
+        const size_t total = size_t(rect.Width()) * rect.Height() * (lastChannel - firstChannel + 1);
+        image.SetUnique();
 
-    const auto transformBand = [&](const RowBand& band, auto transform) {
-        for (int c = firstChannel; c <= lastChannel; ++c)
-            for (int y = band.begin; y < band.end; ++y) {
-                T* row = image.ScanLine(rect.y0 + y, c) + rect.x0;
-                std::transform(row, row + rect.Width(), row, transform);
-                if (!band.Advance(rect.Width()))
-                    return;
-            }
-    };
+        const auto transformBand = [&](const RowBand& band, auto transform) {
+            for (int c = firstChannel; c <= lastChannel; ++c)
+                for (int y = band.begin; y < band.end; ++y) {
+                    T* row = image.ScanLine(rect.y0 + y, c) + rect.x0;
+                    std::transform(row, row + rect.Width(), row, transform);
+                    if (!band.Advance(rect.Width()))
+                        return;
+                }
+        };
 
-    if constexpr (P::bitsPerSample <= 16) {
-        std::vector<T> table(size_t(P::maxSample) + 1);
-        MakeTable(curve, table.data(), P::bitsPerSample);
-        image.Status().Initialize("LUT-based histogram transformation", total);
-        transformBand(RowBand::Of(rect.Height(), 1, 0), [lookUp = table.data()](T sample) { return lookUp[sample]; });
-        image.Status() += total;
-    } else {
-        const int bands = curve.NumberOfThreads(rect.Height());
-        image.Status().Initialize("Histogram transformation", total);
-        SplitRows(rect.Height(), bands, image.Status(), total, [&](const RowBand& band) {
-            transformBand(band,
-                          [&](T sample) { return ConvertSample<T>(Evaluate(curve, ConvertSample<double>(sample))); });
-        });
+        if constexpr (P::bitsPerSample <= 16) {
+            std::vector<T> table(size_t(P::maxSample) + 1);
+            MakeTable(curve, table.data(), P::bitsPerSample);
+            image.Status().Initialize("LUT-based histogram transformation", total);
+            transformBand(RowBand::Of(rect.Height(), 1, 0),
+                          [lookUp = table.data()](T sample) { return lookUp[sample]; });
+            image.Status() += total;
+        } else {
+            const int bands = curve.NumberOfThreads(rect.Height());
+            image.Status().Initialize("Histogram transformation", total);
+            SplitRows(rect.Height(), bands, image.Status(), total, [&](const RowBand& band) {
+                transformBand(
+                    band, [&](T sample) { return ConvertSample<T>(Evaluate(curve, ConvertSample<double>(sample))); });
+            });
+        }
     }
-}
+};
 
 } // namespace
 
@@ -160,7 +163,7 @@ void HistogramTransformation::Apply(Histogram& destination, const Histogram& sou
     destination = Histogram(counts);
 }
 
-OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, HistogramTransformation, TransformImage)
+OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, HistogramTransformation, OVL_HistogramTransformationEngine::Apply)
 
 void HistogramTransformation::Make8BitLUT(uint8* table) const
 {

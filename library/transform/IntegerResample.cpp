@@ -67,7 +67,7 @@ struct Zoom {
     /// The median needs `work` to hold a block.
     void Shrink(IntegerResampleMode::value_type mode, std::vector<T>& work) const
     {
-        const auto collect = [](T* next, T sample) { return &(*next = sample) + 1; };
+        const auto collect = [](T* next, T sample) { return std::fill_n(next, 1, sample); };
         const auto add = [](double sum, T sample) { return sum + sample; };
         const auto mean = [scale = 1 / double(factor * factor)](double sum) { return NearestSample<T>(sum * scale); };
         const auto larger = [](T a, T b) { return std::max(a, b); };
@@ -82,41 +82,43 @@ struct Zoom {
     }
 };
 
-template <typename P>
-void ZoomImage(GenericImage<P>& image, const IntegerResample& resample)
-{
-    using T = typename P::sample;
-    const int sourceWidth = image.Width();
-    int width = sourceWidth, height = image.Height();
-    resample.GetNewSizes(width, height);
-    if (width == image.Width() && height == image.Height())
-        return;
-    if (width == 0 || height == 0) {
-        image.FreeData();
-        return;
+struct OVL_IntegerResampleEngine {
+    template <typename P>
+    static void Apply(GenericImage<P>& image, const IntegerResample& resample)
+    {
+        using T = typename P::sample;
+        const int sourceWidth = image.Width();
+        int width = sourceWidth, height = image.Height();
+        resample.GetNewSizes(width, height);
+        if (width == image.Width() && height == image.Height())
+            return;
+        if (width == 0 || height == 0) {
+            image.FreeData();
+            return;
+        }
+
+        const bool shrink = resample.ZoomFactor() < 0;
+        const int factor = std::abs(resample.ZoomFactor());
+        const size_t area = image.NumberOfPixels();
+        std::vector<T> work(shrink && resample.Mode() == IntegerResampleMode::Median ? size_t(factor) * factor : 0);
+
+        const auto describe = [&] {
+            return shrink ? String().Format("Downsampling 1:%d, %dx%d, %s", factor, width, height,
+                                            ModeName(resample.Mode()))
+                          : String().Format("Upsampling %d:1, %dx%d", factor, width, height);
+        };
+        const auto build = [&](int, const T* source, T* target, StatusMonitor& status) {
+            const Zoom<T> zoom{source, sourceWidth, target, width, height, factor};
+            shrink ? zoom.Shrink(resample.Mode(), work) : zoom.Enlarge();
+            status += area;
+        };
+        RebuildChannels(image, width, height, area * image.NumberOfChannels(), describe, build);
     }
-
-    const bool shrink = resample.ZoomFactor() < 0;
-    const int factor = std::abs(resample.ZoomFactor());
-    const size_t area = image.NumberOfPixels();
-    std::vector<T> work(shrink && resample.Mode() == IntegerResampleMode::Median ? size_t(factor) * factor : 0);
-
-    const auto describe = [&] {
-        return shrink
-                   ? String().Format("Downsampling 1:%d, %dx%d, %s", factor, width, height, ModeName(resample.Mode()))
-                   : String().Format("Upsampling %d:1, %dx%d", factor, width, height);
-    };
-    const auto build = [&](int, const T* source, T* target, StatusMonitor& status) {
-        const Zoom<T> zoom{source, sourceWidth, target, width, height, factor};
-        shrink ? zoom.Shrink(resample.Mode(), work) : zoom.Enlarge();
-        status += area;
-    };
-    RebuildChannels(image, width, height, area * image.NumberOfChannels(), describe, build);
-}
+};
 
 } // namespace
 
-OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, IntegerResample, ZoomImage)
+OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, IntegerResample, OVL_IntegerResampleEngine::Apply)
 
 void IntegerResample::GetNewSizes(int& width, int& height) const
 {

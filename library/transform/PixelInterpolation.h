@@ -48,7 +48,6 @@ public:
         }
 
         const BidimensionalInterpolation<sample>* Get() const { return m_interpolation.get(); }
-        double operator()(double x, double y) const { return (*m_interpolation)(x, y); }
 
     private:
         Owner<sample> m_interpolation;

@@ -5,11 +5,16 @@
 
 namespace ovl {
 
+[[noreturn]] inline void ThrowSizeOutOfRange()
+{
+    throw Error("GeometricTransformation: The new image size is out of range");
+}
+
 /// A whole number as a width or height, with everything below 1 as 0. Raises `Error` when it is too large or NaN.
 inline int CheckedSize(double size)
 {
     if (!(size <= std::numeric_limits<int>::max()))
-        throw Error("GeometricTransformation: The new image size is out of range");
+        ThrowSizeOutOfRange();
     return int(std::max(size, 0.0));
 }
 
@@ -24,7 +29,7 @@ void RebuildChannels(GenericImage<P>& image, int width, int height, size_t total
     using T = typename P::sample;
     const size_t area = size_t(width) * height;
     if (area > PTRDIFF_MAX / sizeof(T))
-        CheckedSize(double(area));
+        ThrowSizeOutOfRange();
 
     StatusMonitor status = image.Status();
     if (status.IsInitializationEnabled())

@@ -29,10 +29,12 @@ public:
     {
         for (int count; begin < end; begin += count) {
             count = std::min(s_blockSize, end - begin);
-            if (Locate(y, begin, count))
-                Interpolate(row + begin, count, [first = Corner(0)](int k) { return first + k; });
-            else
-                Interpolate(row + begin, count, [this](int k) { return Corner(k); });
+            if (Locate(y, begin, count)) {
+                Interpolate<1>(Corner(0), m_spline.Width(), row + begin, count);
+            } else {
+                Gather(count);
+                Interpolate<4>(m_gathered, 4 * s_blockSize, row + begin, count);
+            }
         }
     }
 
@@ -55,20 +57,32 @@ private:
         return strays == 0;
     }
 
-    /// The index of the top left one of a pixel's 16 samples.
-    ptrdiff_t Corner(int k) const { return ptrdiff_t(m_row[k] - 1) * m_spline.Width() + (m_column[k] - 1); }
+    /// The top left one of a pixel's 4 x 4 samples.
+    const T* Corner(int k) const
+    {
+        return m_spline.Data() + ptrdiff_t(m_row[k] - 1) * m_spline.Width() + (m_column[k] - 1);
+    }
 
-    void Interpolate(T* __restrict target, int count, auto corner) const
+    /// Copies the 4 x 4 samples of each pixel side by side.
+    void Gather(int count)
+    {
+        const ptrdiff_t width = m_spline.Width();
+        for (int k = 0; k < count; ++k) {
+            const T* corner = Corner(k);
+            for (int i = 0; i < 4; ++i)
+                std::memcpy(m_gathered + 4 * (i * s_blockSize + k), corner + i * width, 4 * sizeof(T));
+        }
+    }
+
+    /// The samples of pixel k begin at `corner + step * k`, in rows `stride` apart.
+    template <int step>
+    void Interpolate(const T* corner, ptrdiff_t stride, T* __restrict target, int count) const
     {
         const double threshold = m_spline.ClampingThreshold();
-        const ptrdiff_t width = m_spline.Width();
-        const T *r0 = m_spline.Data(), *r1 = r0 + width, *r2 = r1 + width, *r3 = r2 + width;
-        for (int k = 0; k < count; ++k) {
+        for (ptrdiff_t k = 0; k < count; ++k) {
             const SplineWeights across(m_across[k]), down(m_down[k]);
-            const auto along = [&, i = corner(k)](const T* r) {
-                return across.Blend(r[i], r[i + 1], r[i + 2], r[i + 3], threshold);
-            };
-            target[k] = LimitedSample<T>(down.Blend(along(r0), along(r1), along(r2), along(r3), threshold));
+            const auto along = [&](int i) { return across.Blend(corner + i * stride + step * k, threshold); };
+            target[k] = LimitedSample<T>(down.Blend(along(0), along(1), along(2), along(3), threshold));
         }
     }
 
@@ -76,6 +90,7 @@ private:
     const BicubicSplineInterpolation<T>& m_spline;
     int m_column[s_blockSize], m_row[s_blockSize];
     double m_across[s_blockSize], m_down[s_blockSize]; ///< The fractions.
+    T m_gathered[16 * s_blockSize];
 };
 
 /// Replaces the size of the source by that of the result, and gives the result's origin in turned coordinates.
@@ -108,23 +123,25 @@ void GetRotatedBounds(int& width, int& height, double& x0, double& y0, const Rot
     width = newWidth;
 }
 
-template <typename P>
-void Rotate(GenericImage<P>& image, const Rotation& rotation)
-{
-    const double angle = rotation.Angle();
-    if (angle == 0 || image.IsEmpty())
-        return;
+struct OVL_RotationEngine {
+    template <typename P>
+    static void Apply(GenericImage<P>& image, const Rotation& rotation)
+    {
+        const double angle = rotation.Angle();
+        if (angle == 0 || image.IsEmpty())
+            return;
 
-    int width = image.Width(), height = image.Height();
-    DPoint origin;
-    GetRotatedBounds(width, height, origin.x, origin.y, rotation);
-    Resample(image, rotation, TurnMap{origin, rotation.Center(), std::sin(-angle), std::cos(-angle)}, width, height,
-             String().Format("Rotate %.3f deg, ", float(angle * (180 / std::numbers::pi))));
-}
+        int width = image.Width(), height = image.Height();
+        DPoint origin;
+        GetRotatedBounds(width, height, origin.x, origin.y, rotation);
+        Resample(image, rotation, TurnMap{origin, rotation.Center(), std::sin(-angle), std::cos(-angle)}, width, height,
+                 String().Format("Rotate %.3f deg, ", float(angle * (180 / std::numbers::pi))));
+    }
+};
 
 } // namespace
 
-OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, Rotation, Rotate)
+OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, Rotation, OVL_RotationEngine::Apply)
 
 void Rotation::GetNewSizes(int& width, int& height) const
 {

@@ -82,17 +82,19 @@ private:
     int m_nextLine = 0;
 };
 
-template <typename P>
-void Translate(GenericImage<P>& image, const Translation& translation)
-{
-    const DPoint delta = translation.Delta();
-    if (delta != DPoint() && !image.IsEmpty())
-        Resample(image, translation, ShiftMap{delta}, image.Width(), image.Height(),
-                 String().Format("Translate dx=%.3lf, dy=%.3lf, ", delta.x, delta.y));
-}
+struct OVL_TranslationEngine {
+    template <typename P>
+    static void Apply(GenericImage<P>& image, const Translation& translation)
+    {
+        const DPoint delta = translation.Delta();
+        if (delta != DPoint() && !image.IsEmpty())
+            Resample(image, translation, ShiftMap{delta}, image.Width(), image.Height(),
+                     String().Format("Translate dx=%.3lf, dy=%.3lf, ", delta.x, delta.y));
+    }
+};
 
 } // namespace
 
-OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, Translation, Translate)
+OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_DEFINE_APPLY, Translation, OVL_TranslationEngine::Apply)
 
 } // namespace ovl
