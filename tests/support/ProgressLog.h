@@ -10,11 +10,12 @@ namespace ovl {
 struct ProgressLog : StatusCallback {
     mutable std::vector<std::pair<String, size_t>> runs;
     bool abort = false; ///< At the next report of a run that has started.
+    bool abortAtStart = false;
 
     int Initialized(const StatusMonitor& monitor) const override
     {
         runs.emplace_back(monitor.Info(), monitor.Total());
-        return 0;
+        return abortAtStart;
     }
     int Updated(const StatusMonitor&) const override { return abort; }
     int Completed(const StatusMonitor&) const override { return abort; }

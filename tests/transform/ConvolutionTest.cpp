@@ -147,7 +147,7 @@ TEST_F(Convolving, ThresholdsDampSmallChangesOnTheirOwnSide)
 
 TEST_F(Convolving, HighPassOnIntegersSeesOnlyTheSelectionAndSurvivesAnAbort)
 {
-    RunLog log;
+    ProgressLog log;
     const Convolution fromBelow(Kernel({0, 1, 0, 0, -1, 0, 0, 0, 0}));
     UInt16Image image = NumberedImage<UInt16PixelTraits>(5, 6, 2);
     image.SelectRectangle({1, 2, 4, 5});
@@ -158,10 +158,28 @@ TEST_F(Convolving, HighPassOnIntegersSeesOnlyTheSelectionAndSurvivesAnAbort)
     };
     EXPECT_TRUE(HasSamples(image, expected));
 
-    log.abortLater = true;
+    log.abort = true;
     image.Status().SetCallback(&log);
     EXPECT_THROW(fromBelow.Apply(image), ProcessAborted);
     EXPECT_TRUE(HasSamples(image, expected));
+}
+
+TEST_F(Convolving, AWholeImageThatSharesItsPixelsEndsLikeOneThatDoesNot)
+{
+    const Convolution convolution(LopsidedKernel(3));
+    DImage source = Noise<DoublePixelTraits>(9, 20, 3);
+    source.SetRGBWorkingSpace(SpaceWithGamma(1.5f));
+    DImage copy = source;
+    copy.SelectPoint({2, 3});
+    copy.SetRangeClipping(0.25, 0.5);
+    convolution.Apply(copy);
+    convolution.Apply(source);
+
+    EXPECT_EQ(ShapeOf(copy), ShapeOf(source));
+    EXPECT_TRUE(HasSamples(copy, [&](int x, int y, int c) { return source.Pixel(x, y, c); }));
+    EXPECT_EQ(copy.RGBWorkingSpace().Gamma(), 1.5f);
+    EXPECT_EQ(copy.SelectedPoint(), Point(2, 3));
+    EXPECT_TRUE(copy.Selections().clipped);
 }
 
 TEST_F(Convolving, AKernelBeyondTheImageZeroesTheSelection)

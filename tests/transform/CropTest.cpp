@@ -54,7 +54,7 @@ TEST_F(Cropping, MovesPixelsAndFillsEachSide)
 
 TEST_F(Cropping, BadMarginsAndAbortsLeaveThePixels)
 {
-    RunLog log;
+    ProgressLog log;
     UInt16Image image = NumberedImage<UInt16PixelTraits>(10, 4);
     for (const double margin : {double(NAN), -HUGE_VAL, 1e10, 2e9}) {
         const Crop crop(margin, 0, margin, 0, CropMode::Pixels);

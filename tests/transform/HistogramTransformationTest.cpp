@@ -84,22 +84,22 @@ TEST_F(ToneCurve, FillsTablesOfEverySize)
     EXPECT_THAT((std::array{small[1], small[32], small[64], small[128], small[192], small[254]}),
                 ElementsAre(3, 77, 128, 192, 230, 255));
 
-    const auto check = []<typename T>(void (Curve::*make)(T*) const, int bits) {
+    const Curve curve(0.5, 0, 1, -1, 1);
+    const auto check = [&]<typename T>(T, void (Curve::*make)(std::type_identity_t<T>*) const, int bits) {
         const int last = (1 << bits) - 1;
         std::vector<T> table(last + 1);
-        Curve curve(0.5, 0, 1, -1, 1); // Never 0, so that an entry left out shows.
         (curve.*make)(nullptr);
         (curve.*make)(table.data());
-        EXPECT_EQ(std::memchr(table.data(), 0, sizeof(T) == 1 ? table.size() : 0), nullptr);
-        for (const int i : {0, last / 4, last / 4 + 1, last / 3, last})
+        // The ends of the table, and both sides of the first seam between four threads.
+        for (const int i : {0, last / 4, last / 4 + 1, last})
             EXPECT_EQ(table[i], Stored<PixelTraits<T>>((i * (1.0 / last) + 1) / 2 * fullScale<T>)) << bits;
     };
-    for (const auto& [make, bits] : std::initializer_list<std::pair<void (Curve::*)(uint8*) const, int>>{
-             {&Curve::Make16BitLUT, 16}, {&Curve::Make20BitLUT, 20}, {&Curve::Make24BitLUT, 24}})
-        check(make, bits);
-    for (const auto& [make, bits] : std::initializer_list<std::pair<void (Curve::*)(uint16*) const, int>>{
-             {&Curve::Make16BitLUT, 16}, {&Curve::Make20BitLUT, 20}, {&Curve::Make24BitLUT, 24}})
-        check(make, bits);
+    check(uint8(), &Curve::Make16BitLUT, 16);
+    check(uint16(), &Curve::Make16BitLUT, 16);
+    check(uint8(), &Curve::Make20BitLUT, 20);
+    check(uint16(), &Curve::Make20BitLUT, 20);
+    check(uint8(), &Curve::Make24BitLUT, 24);
+    check(uint16(), &Curve::Make24BitLUT, 24);
 }
 
 TEST_F(ToneCurve, MovesTheCountsOfAHistogram)

@@ -2,6 +2,7 @@
 
 #include "support/HostTest.h"
 #include "support/Images.h"
+#include "support/ProgressLog.h"
 #include "support/Raises.h"
 
 #include <random>
@@ -52,23 +53,5 @@ testing::AssertionResult HasSamples(const GenericImage<P>& image, Expected expec
                                                        << +image.Pixel(x, y, c) << " and not " << +value;
     return image.IsEmpty() ? testing::AssertionFailure() << "the image is empty" : testing::AssertionSuccess();
 }
-
-/// Keeps the text and the total of every run that completes, and can abort a run.
-struct RunLog : StatusCallback {
-    using Run = std::pair<String, size_t>;
-
-    int Initialized(const StatusMonitor&) const override { return abortAtStart; }
-    int Updated(const StatusMonitor&) const override { return abortLater; }
-    void InfoUpdated(const StatusMonitor&) const override {}
-
-    int Completed(const StatusMonitor& monitor) const override
-    {
-        runs.emplace_back(monitor.Info(), monitor.Total());
-        return abortLater;
-    }
-
-    bool abortAtStart = false, abortLater = false;
-    mutable std::vector<Run> runs;
-};
 
 } // namespace ovl

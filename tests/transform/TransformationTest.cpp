@@ -1,6 +1,6 @@
 #include "Support.h"
+#include "foundation/Thread.h"
 #include "transform/Convolution.h"
-#include "transform/GaussianFilter.h"
 #include "transform/HistogramTransformation.h"
 #include "transform/IntegerResample.h"
 #include "transform/Rotation.h"
@@ -10,7 +10,7 @@
 namespace ovl {
 namespace {
 
-using testing::ElementsAre;
+using testing::ElementsAre, testing::Pair;
 
 struct Transformation : HostTest {
     static constexpr float box[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}, edge[9] = {0, 0, 0, -1, 0, 1, 0, 0, 0};
@@ -22,7 +22,7 @@ struct Transformation : HostTest {
         return image;
     }
 
-    RunLog log;
+    ProgressLog log;
     BicubicPixelInterpolation bicubic{0.3f};
     Translation translation{bicubic, 1.25, -0.5};
     Rotation rotation{bicubic, 0.01f, 5, 3};
@@ -44,7 +44,7 @@ TEST_F(Transformation, ReportsOneRunThatCompletes)
     for (const auto& [transformation, text, total] : cases) {
         Image image = Watched();
         transformation->Apply(image);
-        EXPECT_THAT(std::exchange(log.runs, {}), ElementsAre(RunLog::Run(text, total)));
+        EXPECT_THAT(std::exchange(log.runs, {}), ElementsAre(Pair(text, total)));
         EXPECT_TRUE(image.Status().IsCompleted()) << text;
         EXPECT_EQ(image.Status().Callback(), &log) << text;
     }
@@ -53,8 +53,7 @@ TEST_F(Transformation, ReportsOneRunThatCompletes)
     bytes.Status().SetCallback(&log);
     highPass.Apply(bytes);
     curve.Apply(bytes);
-    EXPECT_THAT(log.runs,
-                ElementsAre(RunLog::Run("Convolution", 240), RunLog::Run("LUT-based histogram transformation", 240)));
+    EXPECT_THAT(log.runs, ElementsAre(Pair("Convolution", 240), Pair("LUT-based histogram transformation", 240)));
 }
 
 TEST_F(Transformation, RefusesPixelTypesByName)
@@ -119,7 +118,7 @@ TEST_F(Transformation, AnAbortKeepsTheImageAtTheStartAndEmptiesItLater)
         for (const bool shared : {false, true})
             for (const bool atStart : {true, false}) {
                 log.abortAtStart = atStart;
-                log.abortLater = !atStart;
+                log.abort = !atStart;
                 const Image source = Watched();
                 Image image = shared ? source : Watched();
                 EXPECT_THROW(transformation->Apply(image), ProcessAborted);
@@ -130,19 +129,34 @@ TEST_F(Transformation, AnAbortKeepsTheImageAtTheStartAndEmptiesItLater)
             }
 }
 
-TEST_F(Transformation, WorkersStopWhenAborted)
+TEST_F(Transformation, WorkersLookForAnAbortAfter65536PixelsAndStop)
 {
-    // Slow enough that the monitor refreshes, and aborts, long before the end.
-    StatusMonitor::SetRefreshRate(25);
-    GaussianFilter wide;
-    wide.Resize(301);
-    log.abortLater = true;
-    Image image(4096, 1204);
-    image.Fill(0.5f).Fill(1.0f, {0, 1203, 4096, 1204});
-    image.Status().SetCallback(&log);
-    image.SelectRectangle({0, 0, 4096, 1204});
-    EXPECT_THROW(Convolution(wide).Apply(image), ProcessAborted);
-    EXPECT_EQ(image.Pixel(0, 1203), 1);
+    UseThreads(1);
+    const auto& polls = host.api.Thread.GetThreadStatusEx = [](auto, uint32* status, auto) {
+        *status = Thread::abortRequest;
+        return true;
+    };
+    for (const ImageTransformation* t : std::initializer_list<ImageTransformation*>{&translation, &highPass, &curve}) {
+        Image image = NumberedImage(256, 800);
+        const long before = polls.Calls();
+        t->Apply(image);
+        EXPECT_EQ(polls.Calls() - before, 1) << typeid(*t).name();
+    }
+}
+
+TEST_F(Transformation, NeedsMemoryForOneChannelMoreAtMost)
+{
+    standin::Heap& heap = host.Get<standin::Heap>();
+    Image image(&NewHostImage(20, 12, 3));
+    const size_t before = heap.NumberOfBlocks();
+    size_t peak = 0;
+    host.api.Global.Allocate = [&](size_t bytes) {
+        peak = std::max(peak, heap.NumberOfBlocks() + 1);
+        return heap.Allocate(bytes);
+    };
+    for (const GeometricTransformation* transformation : rebuilding)
+        transformation->Apply(image);
+    EXPECT_EQ(peak, before + 1);
 }
 
 // The fixture finds any block that is leaked or freed twice.
