@@ -235,8 +235,8 @@ void SectionBar::Toggle()
 
 void SectionBar::RaiseToggle(bool starting)
 {
-    if (Control* section = Section(); section != nullptr && m_onToggle.receiver != nullptr)
-        (m_onToggle.receiver->*m_onToggle.handler.function)(*this, *section, starting);
+    if (Control* section = Section())
+        m_onToggle(*this, *section, starting);
 }
 
 void SectionBar::SetIcon(bool sectionVisible)
@@ -252,8 +252,7 @@ void SectionBar::ButtonClick(Button& sender, bool checked)
             Toggle();
         else if (m_checkBox && sender == *m_checkBox) {
             EnableSection(checked);
-            if (m_onCheck.receiver != nullptr)
-                (m_onCheck.receiver->*m_onCheck.handler.function)(*this, checked);
+            m_onCheck(*this, checked);
         }
     });
 }

@@ -43,6 +43,14 @@ public:
 private:
     template <typename HandlerType>
     struct Listener {
+        /// Does nothing without a receiver. The handler may replace this listener.
+        void operator()(auto&&... arguments) const
+        {
+            const auto function = handler.function;
+            if (Control* object = receiver)
+                (object->*function)(arguments...);
+        }
+
         HandlerType handler;
         Control* receiver = nullptr;
     };
