@@ -2,6 +2,7 @@
 
 #include "host/API.h"
 #include "process/InternalEnumerator.h"
+#include "ui/OutParameters.h"
 
 namespace ovl {
 
@@ -162,9 +163,7 @@ ImageWindow ImageWindow::Mask() const
 
 bool ImageWindow::IsMaskInverted() const
 {
-    abi::Bool inverted = 0;
-    API->ImageWindow.GetImageWindowMask(Handle(), &inverted);
-    return inverted;
+    return ReadValue<abi::Bool>(API->ImageWindow.GetImageWindowMask, Handle());
 }
 
 void ImageWindow::SetMask(const ImageWindow& mask, bool inverted)

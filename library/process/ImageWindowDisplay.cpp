@@ -2,6 +2,7 @@
 
 #include "host/API.h"
 #include "ui/Bitmap.h"
+#include "ui/OutParameters.h"
 
 namespace ovl {
 
@@ -58,9 +59,7 @@ TransparencyMode::value_type ImageWindow::TransparencyMode() const
 
 uint32 ImageWindow::TransparencyColor() const
 {
-    uint32 color = 0;
-    API->ImageWindow.GetImageWindowTransparencyMode(Handle(), &color);
-    return color;
+    return ReadValue<uint32>(API->ImageWindow.GetImageWindowTransparencyMode, Handle());
 }
 
 void ImageWindow::SetTransparencyMode(TransparencyMode::value_type mode, uint32 color)
@@ -139,9 +138,7 @@ Bitmap ImageWindow::DynamicCursorBitmap() const
 
 Point ImageWindow::DynamicCursorHotSpot() const
 {
-    Point p;
-    API->ImageWindow.GetDynamicCursorHotSpot(Handle(), &p.x, &p.y);
-    return p;
+    return ReadPoint(API->ImageWindow.GetDynamicCursorHotSpot, Handle());
 }
 
 } // namespace ovl

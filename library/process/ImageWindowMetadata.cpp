@@ -2,6 +2,7 @@
 
 #include "host/API.h"
 #include "image/RGBColorSystem.h"
+#include "ui/OutParameters.h"
 
 #include <vector>
 
@@ -48,9 +49,7 @@ void ImageWindow::ResetKeywords()
 
 void ImageWindow::GetRGBWS(RGBColorSystem& rgbws) const
 {
-    abi::RGBWorkingSpace record = {};
-    API->ImageWindow.GetImageWindowRGBWS(Handle(), &record);
-    rgbws = FromRecord(record);
+    rgbws = FromRecord(ReadValue<abi::RGBWorkingSpace>(API->ImageWindow.GetImageWindowRGBWS, Handle()));
 }
 
 void ImageWindow::SetRGBWS(const RGBColorSystem& rgbws)
@@ -71,9 +70,7 @@ void ImageWindow::UseGlobalRGBWS()
 
 void ImageWindow::GetGlobalRGBWS(RGBColorSystem& rgbws)
 {
-    abi::RGBWorkingSpace record = {};
-    API->ImageWindow.GetGlobalRGBWS(&record);
-    rgbws = FromRecord(record);
+    rgbws = FromRecord(ReadValue<abi::RGBWorkingSpace>(API->ImageWindow.GetGlobalRGBWS));
 }
 
 void ImageWindow::SetGlobalRGBWS(const RGBColorSystem& rgbws)
@@ -139,8 +136,7 @@ String ImageWindow::FileURL() const
 
 ImageFileInfo ImageWindow::FileInfo() const
 {
-    abi::FileInfoRecord record = {};
-    API->ImageWindow.GetImageWindowFileInfo(Handle(), &record);
+    const auto record = ReadValue<abi::FileInfoRecord>(API->ImageWindow.GetImageWindowFileInfo, Handle());
     const uint32 flags = record.lowFlags + ((record.highFlags & 3u) << 8);
     return {.valueA = record.valueA,
             .flags = (flags & 0xF) | 0x10 | (flags >> 4 << 5),

@@ -2,6 +2,7 @@
 
 #include "host/API.h"
 #include "ui/Bitmap.h"
+#include "ui/OutParameters.h"
 
 namespace ovl {
 namespace {
@@ -42,15 +43,12 @@ void ImageWindow::SetZoomFactor(int zoom)
 
 void ImageWindow::GetViewportSize(int& width, int& height) const
 {
-    width = height = 0;
-    API->ImageWindow.GetImageWindowViewportSize(Handle(), &width, &height);
+    ReadPair(API->ImageWindow.GetImageWindowViewportSize, Handle(), width, height);
 }
 
 Point ImageWindow::ViewportPosition() const
 {
-    Point p;
-    API->ImageWindow.GetImageWindowViewportPosition(Handle(), &p.x, &p.y);
-    return p;
+    return ReadPoint(API->ImageWindow.GetImageWindowViewportPosition, Handle());
 }
 
 void ImageWindow::SetViewportPosition(int x, int y)
@@ -60,9 +58,7 @@ void ImageWindow::SetViewportPosition(int x, int y)
 
 Rect ImageWindow::VisibleViewportRect() const
 {
-    Rect r;
-    API->ImageWindow.GetImageWindowVisibleViewportRect(Handle(), &r.x0, &r.y0, &r.x1, &r.y1);
-    return r;
+    return ReadRect(API->ImageWindow.GetImageWindowVisibleViewportRect, Handle());
 }
 
 void ImageWindow::ViewportToImage(int& x, int& y) const
@@ -190,9 +186,7 @@ bool ImageWindow::HasPendingUpdates() const
 
 Rect ImageWindow::ViewportUpdateRect() const
 {
-    Rect r;
-    API->ImageWindow.GetViewportUpdateRect(Handle(), &r.x0, &r.y0, &r.x1, &r.y1);
-    return r;
+    return ReadRect(API->ImageWindow.GetViewportUpdateRect, Handle());
 }
 
 void ImageWindow::CommitPendingUpdates()

@@ -5,6 +5,7 @@
 #include "host/API.h"
 #include "process/ImageWindow.h"
 #include "process/InternalEnumerator.h"
+#include "ui/OutParameters.h"
 
 namespace ovl {
 namespace {
@@ -109,8 +110,7 @@ bool View::IsColor() const
 
 void View::GetSize(int& width, int& height) const
 {
-    width = height = 0;
-    API->View.GetViewDimensions(Handle(), &width, &height);
+    ReadPair(API->View.GetViewDimensions, Handle(), width, height);
 }
 
 bool View::CanRead() const

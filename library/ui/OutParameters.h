@@ -3,7 +3,7 @@
 #include "foundation/Rectangle.h"
 #include "host/API.h"
 
-// For the toolkit's .cpp files: host getters that answer through pointers. What the host does not write is 0.
+// For .cpp files: host getters that answer through pointers. What the host does not write is 0.
 
 namespace ovl {
 
