@@ -1,0 +1,41 @@
+#include "module/VelquorProcess.h"
+
+#include "module/VelquorInstance.h"
+
+namespace ovl {
+
+VelquorProcess::VelquorProcess()
+{
+    TheVelquorProcess = this;
+    TheVelquorRefIdParameter = new VelquorRefId(this);
+    TheVelquorAllowLargeParameter = new VelquorAllowLarge(this);
+    TheVelquorStepFactorParameter = new VelquorStepFactor(this);
+    TheVelquorReplaceTargetParameter = new VelquorReplaceTarget(this);
+    TheVelquorSampleOptionsParameter = new VelquorSampleOptions(this);
+}
+
+String VelquorProcess::Description() const
+{
+    return "Velquor is an image registration algorithm, aimed to correct small traslations and rotation angles. "
+           "Thanks to a multiscale approach, larger displacements are possible, but angles should stay as smaller as "
+           "possible. This algorithm should provide high subpixel accuracy and fast results in sequential series of "
+           "images.";
+}
+
+const char* const* VelquorProcess::IconImageXPM() const
+{
+    return VelquorIcon_XPM;
+}
+
+ProcessImplementation* VelquorProcess::Create() const
+{
+    return new VelquorInstance(this);
+}
+
+ProcessImplementation* VelquorProcess::Clone(const ProcessImplementation& instance) const
+{
+    const auto* source = dynamic_cast<const VelquorInstance*>(&instance);
+    return source != nullptr ? new VelquorInstance(*source) : nullptr;
+}
+
+} // namespace ovl
