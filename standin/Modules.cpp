@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace standin {
 namespace {
 
@@ -95,6 +99,11 @@ void Modules::Load(const std::string& path, int32 mode)
     m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_library == nullptr)
         throw std::runtime_error(dlerror());
+#ifdef __SANITIZE_ADDRESS__
+    // A module never deletes its metadata. That, and whatever it still points to, is no leak once the library is
+    // closed.
+    const __lsan::ScopedDisabler installation;
+#endif
     Load(EntryPoints{Symbol<InstallFunction>(m_library, "InstallOrvalisModule"),
                      Symbol<IdentifyFunction>(m_library, "IdentifyOrvalisModule"),
                      Symbol<InitializeFunction>(m_library, "InitializeOrvalisModule")},

@@ -1,0 +1,127 @@
+// velquor-run: the stand-in host as a command. It knows the module only through the host interface.
+
+#include "standin/Console.h"
+#include "standin/Globals.h"
+#include "standin/Instance.h"
+#include "standin/MessageBoxes.h"
+#include "standin/Modules.h"
+#include "standin/Terminal.h"
+#include "standin/command/Options.h"
+#include "standin/command/Raster.h"
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
+
+namespace standin {
+namespace {
+
+/// While it lives, Ctrl-C is the console's abort request.
+class AbortOnInterrupt {
+public:
+    explicit AbortOnInterrupt(Console& console)
+    {
+        s_console = &console;
+        std::signal(SIGINT, [](int) {
+            s_interrupted = true;
+            s_console.load()->RequestAbort();
+        });
+    }
+    AbortOnInterrupt(const AbortOnInterrupt&) = delete;
+    ~AbortOnInterrupt() { std::signal(SIGINT, SIG_IGN); }
+
+    bool Happened() const { return s_interrupted; }
+
+private:
+    static inline std::atomic<Console*> s_console;
+    static inline std::atomic<bool> s_interrupted;
+};
+
+ImageWindow& Open(Windows& windows, const char* id, const std::filesystem::path& path)
+{
+    const Raster raster = ReadImageFile(path);
+    ImageWindow& window = windows.Create(
+        id, {raster.width, raster.height, raster.channels, raster.bitsPerSample, raster.isFloat, raster.IsColor()});
+    for (int c = 0; c < raster.channels; ++c)
+        std::memcpy(window.Image().channels[c], raster.Plane(c), raster.PlaneSize());
+    return window;
+}
+
+void Save(const SharedImage& image, const std::filesystem::path& path)
+{
+    const Raster raster(image.width, image.height, image.numberOfChannels, image.bitsPerSample, image.isFloat);
+    for (int c = 0; c < raster.channels; ++c)
+        std::memcpy(raster.Plane(c), image.channels[c], raster.PlaneSize());
+    WriteImageFile(path, raster);
+}
+
+/// The window with the result. Null after an abort, and after a failure that the module has reported.
+ImageWindow* Register(Host& host, const Options& options)
+{
+    Windows& windows = host.Get<Windows>();
+    Open(windows, "reference", options.reference);
+    ImageWindow& target = Open(windows, "target", options.target);
+
+    Instance instance(host.Get<Processes>().Find("Velquor"));
+    instance.Set("p_refId", std::u16string(u"reference"));
+    instance.Set("p_allowLarge", options.large);
+    instance.Set("p_stepFactor", int64(options.step));
+    instance.Set("p_replaceTarget", options.replace);
+    instance.Set("p_sampleOptions", options.sample);
+
+    const Outcome outcome = instance.ExecuteOn(target.MainView());
+    if (!outcome.reason.empty())
+        throw std::runtime_error(outcome.reason);
+    return !outcome ? nullptr : options.replace ? &target : windows.All().back();
+}
+
+ExitStatus Run(const Options& options)
+{
+    Terminal terminal(std::cout, std::cerr, isatty(STDOUT_FILENO));
+    Host host;
+    host.Get<Console>().onWrite = [&](std::string_view text) { terminal.Write(text); };
+    if (options.threads != 0)
+        host.Get<Globals>().Set("Process/MaxProcessors", options.threads);
+    const AbortOnInterrupt interrupt(host.Get<Console>());
+
+    ExitStatus status = Failure;
+    std::string complaint = "the images were not registered";
+    try {
+        host.Get<Modules>().Load(std::filesystem::absolute(options.module));
+        const ImageWindow* result = Register(host, options);
+        if (interrupt.Happened()) {
+            status = Aborted;
+            complaint = "aborted";
+        } else if (result != nullptr) {
+            Save(result->Image(), options.output);
+            status = Success;
+        }
+    } catch (const std::runtime_error& error) {
+        complaint = error.what();
+    } catch (const std::bad_alloc&) {
+        complaint = "out of memory";
+    } catch (Refusal) {
+        complaint = "the images do not fit in memory";
+    }
+    host.Get<Modules>().Unload();
+
+    terminal.Finish();
+    // During an execution, the module repeats in a message box what it has written to the console.
+    if (!terminal.HasShownErrors())
+        for (const std::string& message : host.Get<MessageBoxes>().shown)
+            std::cerr << message << '\n';
+    if (status != Success)
+        std::cerr << "velquor-run: " << complaint << '\n';
+    return status;
+}
+
+} // namespace
+} // namespace standin
+
+int main(int argc, char** argv)
+{
+    const auto parsed = standin::ParseOptions(argc, argv);
+    const auto* options = std::get_if<standin::Options>(&parsed);
+    return options != nullptr ? standin::Run(*options) : *std::get_if<standin::ExitStatus>(&parsed);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace standin {
+
+/// The pixels of an image file: grey or RGB, with or without alpha, one plane after the other.
+class Raster {
+public:
+    /// Leaves the samples unset. Throws `std::runtime_error` for a size or sample format that no window can hold.
+    Raster(std::int64_t width, std::int64_t height, int channels, int bitsPerSample, bool isFloat);
+
+    const int width, height, channels, bitsPerSample;
+    const bool isFloat;
+
+    bool IsColor() const { return channels >= 3; }
+    bool HasAlpha() const { return channels % 2 == 0; }
+    std::size_t SampleSize() const { return bitsPerSample / 8; }
+    std::size_t PlaneSize() const { return SampleSize() * width * height; }
+    std::size_t InterleavedRowSize() const { return SampleSize() * width * channels; }
+    std::byte* Plane(int channel) const { return m_samples.get() + PlaneSize() * channel; }
+
+    /// Stores `count` pixels from (x, y) on, which hold `channelCount` interleaved channels from `firstChannel` on.
+    void SetPixels(const std::byte* pixels, int x, int y, int count, int firstChannel, int channelCount);
+    void GetInterleavedRow(std::byte* pixels, int y) const;
+
+private:
+    std::unique_ptr<std::byte[]> m_samples;
+};
+
+/// Reads a TIFF or PNG file, told apart by content. Throws `std::runtime_error` with a message for the user.
+Raster ReadImageFile(const std::filesystem::path& path);
+
+/// Whether the extension names a format that `WriteImageFile` knows.
+bool IsImageFileName(const std::filesystem::path& path);
+
+/// Writes the format that the extension names. After a failure an existing file is as it was.
+void WriteImageFile(const std::filesystem::path& path, const Raster& raster);
+
+// The two formats.
+
+Raster ReadTIFF(const char* path);
+void WriteTIFF(const char* path, const Raster& raster);
+Raster ReadPNG(const char* path);
+void WritePNG(const char* path, const Raster& raster);
+
+} // namespace standin
