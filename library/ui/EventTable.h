@@ -71,7 +71,8 @@ private:
     static void Call(void (Sender::*)(Handler, Control&), AnyFunction function, Control& sender, Control& receiver,
                      auto&... arguments)
     {
-        (receiver.*std::bit_cast<typename Handler::Function>(function))(static_cast<Sender&>(sender), arguments...);
+        const Handler handler = std::bit_cast<typename Handler::Function>(function);
+        handler(receiver, static_cast<Sender&>(sender), arguments...);
     }
 
     static EventTable& Of(Control& control);

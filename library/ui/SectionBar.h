@@ -43,12 +43,10 @@ public:
 private:
     template <typename HandlerType>
     struct Listener {
-        /// Does nothing without a receiver. The handler may replace this listener.
         void operator()(auto&&... arguments) const
         {
-            const auto function = handler.function;
-            if (Control* object = receiver)
-                (object->*function)(arguments...);
+            if (receiver != nullptr)
+                handler(*receiver, arguments...);
         }
 
         HandlerType handler;
