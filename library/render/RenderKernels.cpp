@@ -47,16 +47,25 @@ public:
     Blocks(const RenderThreadData& data, const T* first, ptrdiff_t stride)
         : m_first(first), m_stride(stride), m_width(data.blockWidth), m_height(data.blockHeight),
           m_subsampleIndex(data.fullAverage ? nullptr : subsample_index[m_height].data()),
-          m_scale(1 / (double(data.fullAverage ? m_width * m_height : m_height) * fullScale<T>))
+          m_fullTotal(double(data.fullAverage ? m_width * m_height : m_height) * fullScale<T>)
     {
     }
 
-    uint8 Byte(int x) const { return RoundSample<uint8>(SubsampledTotal(x) * (255 * m_scale)); }
-    uint16 Index(int x) const { return RoundSample<uint16>(SubsampledTotal(x) * (65535 * m_scale)); }
-    double Value(int x) const { return Clamp(SubsampledTotal(x) * m_scale, 0.0, 1.0); }
+    uint8 Byte(int x) const { return RoundSample<uint8>(Mean(x, 255)); }
+    uint16 Index(int x) const { return RoundSample<uint16>(Mean(x, 65535)); }
+    double Value(int x) const { return Clamp(Mean(x, 1), 0.0, 1.0); }
     float MaskValue(int x, bool inverted) const { return inverted ? 1 - float(Value(x)) : float(Value(x)); }
 
 private:
+    /// On the scale from 0 to `white`.
+    double Mean(int x, double white) const
+    {
+        if constexpr (std::is_integral_v<T>)
+            return SubsampledTotal(x) * (white * (1 / m_fullTotal));
+        else // A level of 0.5 lies on a tie, which a rounded reciprocal would break differently from zoom to zoom.
+            return SubsampledTotal(x) * white / m_fullTotal;
+    }
+
     double SubsampledTotal(int x) const
     {
         std::conditional_t<std::is_integral_v<T>, int64, T> total = 0;
@@ -75,7 +84,7 @@ private:
     ptrdiff_t m_stride;
     int m_width, m_height;
     const uint8* m_subsampleIndex;
-    double m_scale;
+    double m_fullTotal; ///< Of a white block.
 };
 
 /// Calls `work(channel)`, where `channel(k)` gives the cells of this row in channel k.

@@ -199,6 +199,10 @@ TEST_F(RenderTest, ValuesAreLimitedAndRoundedToEven)
     EXPECT_THAT(Drawn(wild, {.zoom = -2}, 3), ElementsAre(Gray(128), Gray(0), Gray(255)));
     EXPECT_THAT(Drawn(OnePixel<double>({1.5, NAN, -1}), {.channel = DisplayChannel::Intensity}), Each(Gray(128)));
 
+    const ImageVariant midGray = Held(Image(9, 9).Fill(0.5));
+    EXPECT_THAT(Drawn(midGray, {.zoom = -9}), Each(Gray(128)));
+    EXPECT_THAT(Drawn(midGray, {.zoom = -7, .fast = true}), Each(Gray(128)));
+
     UInt8Image blocks(10, 2);
     blocks.Fill(0).Apply(RowOf<uint8>({1, 1, 3, 3, 5, 5, 7, 7, 255, 255}));
     EXPECT_THAT(Drawn(Held(blocks), {.zoom = -2, .fast = true}, 5),
