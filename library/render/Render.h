@@ -1,53 +1,10 @@
 #pragma once
 
+#include "image/DisplayModes.h"
 #include "image/ImageVariant.h"
 #include "ui/Bitmap.h"
 
 namespace ovl {
-
-/// What is shown of an image. All but `Composite`, `Red` and the alpha channels need a colour image; a single channel
-/// or component is shown as grey.
-namespace DisplayChannel {
-enum value_type : int32 {
-    Composite,
-    Red,
-    Green,
-    Blue,
-    CIEL,
-    CIEab,            ///< a* in red and b* in green.
-    CIEabChrominance, ///< The colour of a* and b* at half lightness.
-    CIEa,
-    CIEb,
-    CIEc,
-    CIEh,
-    CIEX,
-    CIEY,
-    CIEZ,
-    Hue,
-    HSVSaturation,
-    HSISaturation,
-    Value,
-    Intensity,
-    Alpha ///< `Alpha + k` is alpha channel k.
-};
-}
-
-/// How a mask is shown. The overlays multiply too, and tint what the mask darkens; with a colour mask they do so only
-/// in the components of their tint, each by its own mask channel.
-namespace MaskMode {
-enum value_type : int32 {
-    Replace,
-    Multiply,
-    OverlayRed,
-    OverlayGreen,
-    OverlayBlue,
-    OverlayYellow,
-    OverlayMagenta,
-    OverlayCyan,
-    OverlayOrange,
-    OverlayViolet
-};
-}
 
 inline constexpr int minRenderZoom = -32, maxRenderZoom = 100;
 
@@ -56,8 +13,10 @@ inline constexpr int minRenderZoom = -32, maxRenderZoom = 100;
 ///
 /// - `zoom`: n > 0 makes n x n pixels of each sample, and all of them must fit the bitmap. -n makes one pixel of each
 ///   whole block of n x n samples, as far as the bitmap reaches. 0 means 1.
+/// - `displayChannel`: all but `Composite`, `Red` and the alpha channels need a colour image.
 /// - `showAlpha`: the first alpha channel, if there is one, becomes the alpha of the pixels.
 /// - `mask`: null, empty, or a real image whose anchor meets the first selected sample of `image`.
+/// - `maskMode`: with a colour mask an overlay acts only on the components of its tint, each by its own channel.
 /// - `LUT`: null, or four display tables of 65536 entries, each of which may be null: red or grey, green, blue, and one
 ///   for CIE L*, X, Y and Z.
 /// - `fastDownsample`: blocks larger than 2 x 2 are represented by one sample from each of their rows and columns.

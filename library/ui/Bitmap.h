@@ -3,18 +3,11 @@
 #include "foundation/Rectangle.h"
 #include "foundation/String.h"
 #include "host/UIObject.h"
+#include "image/DisplayModes.h"
 
 namespace ovl {
 
 class ImageVariant;
-
-// See render/Render.h.
-namespace DisplayChannel {
-enum value_type : int32;
-}
-namespace MaskMode {
-enum value_type : int32;
-}
 
 /// The host's code for a pixel format; a new bitmap has 0.
 using BitmapFormat = int32;
@@ -44,8 +37,9 @@ public:
 
     /// A new bitmap with the selection of `image` drawn by `ovl::Render`; null when that fails or is stopped. The zoom
     /// is limited to its range. A mask of another size than the image, or a colour mask on a grey image, is left out.
-    static Bitmap Render(const ImageVariant& image, int zoom = 1, DisplayChannel::value_type displayChannel = {},
-                         bool showAlpha = false, const ImageVariant* mask = nullptr, MaskMode::value_type maskMode = {},
+    static Bitmap Render(const ImageVariant& image, int zoom = 1,
+                         DisplayChannel::value_type displayChannel = DisplayChannel::Composite, bool showAlpha = false,
+                         const ImageVariant* mask = nullptr, MaskMode::value_type maskMode = MaskMode::Replace,
                          bool maskInverted = false, const uint8** LUT = nullptr, bool fastDownsample = false,
                          bool (*callback)() = nullptr);
 

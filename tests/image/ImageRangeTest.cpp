@@ -44,6 +44,7 @@ TEST_F(ImageRangeTest, ExtremesRespectTheRegionAndRangeClipping)
 TEST_F(ImageRangeTest, ExtremesSkipNaNWithAnyNumberOfThreads)
 {
     Image image(1024, 9);
+    image.Status().DisableInitialization(); // A run would start the monitors' own thread.
     image.Fill(0.5).Fill(NAN, {1, 9});
     image.Pixel(5, 2) = -3;
     image.Pixel(1023, 8) = 4;

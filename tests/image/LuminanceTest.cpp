@@ -21,9 +21,7 @@ double ReferenceLuminance(double R, double G, double B)
 
 template <typename P>
 using LuminanceOfType = HostTest;
-using RealTypes =
-    testing::Types<FloatPixelTraits, DoublePixelTraits, UInt8PixelTraits, UInt16PixelTraits, UInt32PixelTraits>;
-TYPED_TEST_SUITE(LuminanceOfType, RealTypes);
+TYPED_TEST_SUITE(LuminanceOfType, RealPixelTypes);
 
 TYPED_TEST(LuminanceOfType, FollowsTheStandardWhateverTheThreadsAndTheSize)
 {

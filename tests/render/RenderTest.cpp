@@ -104,9 +104,7 @@ protected:
         return Held(image);
     }
 };
-using RealTypes =
-    testing::Types<FloatPixelTraits, DoublePixelTraits, UInt8PixelTraits, UInt16PixelTraits, UInt32PixelTraits>;
-TYPED_TEST_SUITE(RenderOfType, RealTypes);
+TYPED_TEST_SUITE(RenderOfType, RealPixelTypes);
 
 TYPED_TEST(RenderOfType, ShowsEveryDisplayChannel)
 {

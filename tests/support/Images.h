@@ -3,10 +3,15 @@
 #include "image/GenericImage.h"
 #include "standin/SharedImages.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <vector>
 
 namespace ovl {
+
+using RealPixelTypes =
+    testing::Types<FloatPixelTraits, DoublePixelTraits, UInt8PixelTraits, UInt16PixelTraits, UInt32PixelTraits>;
 
 /// Gives sample (x, y) of channel c the value 100 c + 10 y + x, not normalised.
 template <typename P>

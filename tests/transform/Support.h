@@ -9,9 +9,6 @@
 
 namespace ovl {
 
-using RealPixelTypes =
-    testing::Types<FloatPixelTraits, DoublePixelTraits, UInt8PixelTraits, UInt16PixelTraits, UInt32PixelTraits>;
-
 /// Noise over the whole range, with enough black and white to make a spline ring. RGB from three channels on.
 template <typename P>
 GenericImage<P> Noise(int width, int height, int channels = 1)
