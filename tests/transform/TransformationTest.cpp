@@ -30,6 +30,7 @@ struct Transformation : HostTest {
     Convolution lowPass{KernelFilter(box, 3)}, highPass{KernelFilter(edge, 3)};
     HistogramTransformation curve{0.25};
     const std::array<const GeometricTransformation*, 4> rebuilding{&translation, &rotation, &shrink, &enlarge};
+    const std::array<const ImageTransformation*, 6> all{&translation, &rotation, &shrink, &enlarge, &lowPass, &curve};
 };
 
 TEST_F(Transformation, ReportsOneRunThatCompletes)
@@ -62,8 +63,7 @@ TEST_F(Transformation, RefusesPixelTypesByName)
         return String(typeid(t).name()) + ": Not implemented: Apply to ";
     };
     ComplexImage complex = NumberedImage<ComplexPixelTraits>(4, 4);
-    for (const ImageTransformation* t :
-         std::initializer_list<ImageTransformation*>{&translation, &rotation, &shrink, &lowPass, &curve})
+    for (const ImageTransformation* t : all)
         EXPECT_RAISES(t->Apply(complex), NotImplemented, refusal(*t) + "32-bit complex images");
 
     const ImageTransformation bare;
@@ -160,10 +160,10 @@ TEST_F(Transformation, NeedsMemoryForOneChannelMoreAtMost)
 }
 
 // The fixture finds any block that is leaked or freed twice.
-TEST_F(Transformation, AHostImageIsRebuiltInTheHostOrLeftEmptyWhateverIsRefused)
+TEST_F(Transformation, AHostImageStaysInStepWithTheHostWhateverIsRefused)
 {
     auto& api = host.api;
-    for (const GeometricTransformation* transformation : rebuilding)
+    for (const ImageTransformation* transformation : all)
         for (standin::FunctionBase* function : std::initializer_list<standin::FunctionBase*>{
                  &api.Global.Allocate, &api.Thread.CreateThread, &api.SharedImage.SetImagePixelData})
             for (int call = 1;; ++call) {
@@ -182,7 +182,8 @@ TEST_F(Transformation, AHostImageIsRebuiltInTheHostOrLeftEmptyWhateverIsRefused)
                 }
                 function->Refuse(0);
                 EXPECT_LT(function->Calls() - before, call);
-                transformation->GetNewSizes(shape[0], shape[1]);
+                if (const auto* geometric = dynamic_cast<const GeometricTransformation*>(transformation))
+                    geometric->GetNewSizes(shape[0], shape[1]);
                 EXPECT_EQ(ShapeOf(shared), shape);
                 break;
             }
