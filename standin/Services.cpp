@@ -5,6 +5,7 @@
 #include "standin/MessageBoxes.h"
 #include "standin/Modules.h"
 #include "standin/Numerical.h"
+#include "standin/Painting.h"
 #include "standin/Processes.h"
 #include "standin/Settings.h"
 #include "standin/SharedImages.h"
@@ -32,6 +33,7 @@ void Host::AddServices()
     Add<Fonts>();
     Add<Controls>();
     Add<Widgets>();
+    Add<Painting>();
     Add<Windows>();
     Add<Processes>();
     Add<ViewLists>();

@@ -1,6 +1,7 @@
 #pragma once
 
 // The records and routine types that the function lists name.
+#include "abi/Gradient.h"
 #include "abi/ImageWindow.h"
 #include "abi/Images.h"
 #include "abi/Module.h"
