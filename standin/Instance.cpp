@@ -128,14 +128,14 @@ struct Slot {
     }
 };
 
+} // namespace
+
 Outcome Ask(const std::function<Bool(char16_t*, uint32)>& question)
 {
     char16_t reason[1024] = {};
     const bool accepted = question(reason, std::size(reason));
     return {accepted, ToUTF8(reason)};
 }
-
-} // namespace
 
 Instance::Instance(const ProcessClass& process) : Instance(process, nullptr)
 {

@@ -21,6 +21,9 @@ struct Outcome {
     explicit operator bool() const { return succeeded; }
 };
 
+/// Puts a question to the module, with a buffer for the reason of a refusal.
+Outcome Ask(const std::function<Bool(char16_t* reason, uint32 capacity)>& question);
+
 /// A process instance, driven through the registered routines as a host does:
 ///
 ///     Instance instance(host.Get<Processes>().Find("Sharpen"));
@@ -60,6 +63,8 @@ public:
     Outcome ExecuteGlobal();
 
 private:
+    friend class Interface;
+
     void Own(InstanceHandle created);
     const Parameter& Locate(std::string_view id, size_t row) const;
     Outcome Admit(bool isOffered, const std::function<Bool(char16_t*, uint32)>& canExecute) const;

@@ -2,6 +2,7 @@
 #include "standin/ConversionTables.h"
 #include "standin/Globals.h"
 #include "standin/Host.h"
+#include "standin/Interfaces.h"
 #include "standin/MessageBoxes.h"
 #include "standin/Modules.h"
 #include "standin/Numerical.h"
@@ -36,6 +37,7 @@ void Host::AddServices()
     Add<Painting>();
     Add<Windows>();
     Add<Processes>();
+    Add<Interfaces>();
     Add<ViewLists>();
 }
 

@@ -4,6 +4,7 @@
 #include "abi/Gradient.h"
 #include "abi/ImageWindow.h"
 #include "abi/Images.h"
+#include "abi/Interface.h"
 #include "abi/Module.h"
 #include "abi/Process.h"
 #include "abi/Property.h"

@@ -6,6 +6,7 @@
 #include "host/API.h"
 #include "host/OrvalisVersion.h"
 #include "host/StatusMonitor.h"
+#include "interface/ProcessInterface.h"
 
 #include <string_view>
 
@@ -28,7 +29,12 @@ struct GlobalContextDispatcher {
         struct DispatcherStop {
             ~DispatcherStop() { StatusMonitor::StopDispatcher(); }
         } stop;
-        Guarded([] { Module->OnUnload(); });
+        Guarded([] {
+            Module->OnUnload();
+            for (size_t i = 0; i < Module->Children().size(); ++i)
+                if (const auto* interface = dynamic_cast<const ProcessInterface*>(Module->Children()[i]))
+                    interface->SaveIfLaunched();
+        });
     }
 
     static void* Allocate(size_t size)

@@ -2,12 +2,11 @@
 #include "foundation/Guarded.h"
 #include "host/API.h"
 #include "host/Console.h"
+#include "process/HostBuffer.h"
 #include "process/HostImage.h"
 #include "process/ImageWindow.h"
 #include "process/MetaProcess.h"
 #include "process/ProcessImplementation.h"
-
-#include <algorithm>
 
 namespace ovl {
 namespace {
@@ -40,19 +39,6 @@ const MetaProcess& ClassOf(ProcessClassHandle handle)
 ProcessImplementation& InstanceOf(InstanceHandle handle)
 {
     return *static_cast<ProcessImplementation*>(handle);
-}
-
-/// Asks `question(whyNot)` and hands the reason for a refusal to the host, cut to its buffer.
-template <typename Question>
-Bool AnswerWithReason(char16_t* buffer, uint32 capacity, Question question)
-{
-    return Guarded(false, [&] {
-        String whyNot;
-        const bool accepted = question(whyNot);
-        if (!accepted && !whyNot.IsEmpty() && buffer != nullptr && capacity != 0)
-            *std::copy_n(whyNot.c_str(), std::min<size_t>(whyNot.Length(), capacity - 1), buffer) = 0;
-        return accepted;
-    });
 }
 
 template <typename Result>

@@ -3,7 +3,7 @@
 #include "foundation/Exception.h"
 #include "foundation/Guarded.h"
 #include "foundation/Math.h"
-#include "host/MetaModule.h"
+#include "interface/ProcessInterface.h"
 #include "ui/EventTable.h"
 #include "ui/UIScaling.h"
 
@@ -25,12 +25,6 @@ void Contained(auto work)
     } catch (const Exception& fatal) {
         fatal.Show();
     }
-}
-
-void ProcessEvents()
-{
-    if (Module != nullptr)
-        MetaModule::ProcessEvents();
 }
 
 /// The outermost ancestor; null for a control without a parent.
@@ -223,11 +217,11 @@ void SectionBar::Toggle()
         if (window != nullptr)
             pause.emplace(*window);
         wasVisible ? section->Hide() : section->Show();
-        ProcessEvents();
+        ProcessInterface::ProcessEvents();
         if (window != nullptr) {
             const HeightOnly heightOnly(*window);
             window->AdjustToContents();
-            ProcessEvents();
+            ProcessInterface::ProcessEvents();
         }
     }
     RaiseToggle(false);
