@@ -1,6 +1,6 @@
 #include "module/VelquorProcess.h"
 
-#include "module/VelquorInstance.h"
+#include "module/VelquorInterface.h"
 
 namespace ovl {
 
@@ -25,6 +25,11 @@ String VelquorProcess::Description() const
 const char* const* VelquorProcess::IconImageXPM() const
 {
     return VelquorIcon_XPM;
+}
+
+ProcessInterface* VelquorProcess::DefaultInterface() const
+{
+    return TheVelquorInterface;
 }
 
 ProcessImplementation* VelquorProcess::Create() const

@@ -14,6 +14,7 @@ public:
     uint32 Version() const override { return 0x100; }
     String Description() const override;
     const char* const* IconImageXPM() const override;
+    ProcessInterface* DefaultInterface() const override;
 
     ProcessImplementation* Create() const override;
 
