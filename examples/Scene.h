@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 /// A picture made from a formula, so that it can be sampled exactly at any shift and angle. The example pair, the
@@ -20,7 +21,8 @@ inline std::vector<double> Sample(int width, int height, const Motion& motion = 
     constexpr int waves = 24;
     std::vector<double> view(size_t(width) * height), sines(width), cosines(width);
     for (int i = 0; i < waves; ++i) {
-        const double k = 2 * M_PI / (400 * std::pow(12. / 400, i / (waves - 1.))), amplitude = 0.06 / std::sqrt(k);
+        const double k = 2 * std::numbers::pi / (400 * std::pow(12. / 400, i / (waves - 1.))),
+                     amplitude = 0.06 / std::sqrt(k);
         const double direction = 2.399963 * i + variety;
         const double kx = k * std::cos(direction + motion.angle), ky = k * std::sin(direction + motion.angle);
         const double phase = i * i + k * (std::cos(direction) * motion.cx + std::sin(direction) * motion.cy) -
