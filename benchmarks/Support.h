@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/GenericImage.h"
+#include "module/VelquorProcess.h"
 #include "support/HostSession.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +13,13 @@ namespace ovl::bench {
 /// The size of a camera frame.
 inline constexpr int frameWidth = 4000, frameHeight = 3000;
 
-/// The stand-in host with the library bound to it, allowed `threads` threads. It starts at the first call.
+/// The stand-in host with the library bound to it and the process declared, allowed `threads` threads. It starts at the
+/// first call.
 inline HostSession& Session(int threads = int(std::thread::hardware_concurrency()))
 {
     static HostSession& session = []() -> HostSession& {
         auto* started = new HostSession;
-        started->Start();
+        started->Start([] { new VelquorProcess; });
         return *started;
     }();
     session.UseThreads(threads);
