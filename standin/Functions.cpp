@@ -27,10 +27,9 @@ void* Host::Resolve(const char* wanted)
      reinterpret_cast<void*>(&Entry<&Functions::group, &decltype(Functions::group)::name, result parameters>::Call)},
 #include "abi/HostFunctions.def"
     };
-    for (const auto& [name, address] : entries)
-        if (name == wanted)
-            return address;
-    return nullptr;
+    static const std::unordered_map<std::string_view, void*> index(std::begin(entries), std::end(entries));
+    const auto found = index.find(wanted);
+    return found != index.end() ? found->second : nullptr;
 }
 
 std::vector<FunctionBase*> Host::AllFunctions()
