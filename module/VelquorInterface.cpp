@@ -114,9 +114,8 @@ VelquorInterface::GUIData::GUIData(VelquorInterface& panel)
     NewWindow_RadioButton.OnClick(&VelquorInterface::__Output_Click, panel);
     SetUpLabel(SampleOptions_Label, longestLabel);
     SampleOptions_Label.SetFixedSize(labelWidth, -1);
-    // In the order of the values of `VelquorSampleOptions`.
-    for (int index = 0;
-         const char* item : {"    As Target ", "  8 bits Integer ", " 16 bits Integer ", " 32 bits Integer ",
+    int index = 0; // of an item, and the value of `VelquorSampleOptions` that it stands for
+    for (const char* item : {"    As Target ", "  8 bits Integer ", " 16 bits Integer ", " 32 bits Integer ",
                              " 32 bits Floating Point ", " 64 bits Floating Point "})
         SampleOptions_ComboBox.InsertItem(index++, item);
     SampleOptions_ComboBox.OnItemSelected(&VelquorInterface::__SampleOptions_ItemSelected, panel);

@@ -22,8 +22,14 @@ public:
     {
         const AutoLock lock(m_mutex);
         const auto item = m_wrappers.find(handle);
-        if (--item->second == 0)
+        if (item != m_wrappers.end() && --item->second == 0)
             m_wrappers.erase(item);
+    }
+
+    void Clear()
+    {
+        const AutoLock lock(m_mutex);
+        m_wrappers.clear();
     }
 
 private:
@@ -36,6 +42,11 @@ UIObjectIndex& Index()
     static NeverDestroyed<UIObjectIndex> index;
     return *index;
 }
+
+/// The controls of a panel are never destroyed, so their entries would be lost with the library when it is closed.
+const struct IndexCleanup {
+    ~IndexCleanup() { Index().Clear(); }
+} s_indexCleanup;
 
 } // namespace
 
