@@ -23,7 +23,7 @@ void Contained(auto work)
     try {
         Guarded(work);
     } catch (const Exception& fatal) {
-        fatal.Show();
+        Guarded([&] { fatal.Show(); });
     }
 }
 
@@ -109,8 +109,8 @@ SectionBar::SectionBar(Control& parent) : Control(parent, 0)
     m_title.SetText({});
 
     SetIcon(true);
-    const int side = RoundInt(buttonSize * m_button.DisplayPixelRatio());
-    m_button.SetFixedSize(side, side);
+    const auto side = [this] { return RoundInt(buttonSize * m_button.DisplayPixelRatio()); };
+    m_button.SetFixedSize(side(), side());
     m_button.SetFocusStyle(FocusStyle::NoFocus);
     m_button.OnClick(&SectionBar::ButtonClick, *this);
 

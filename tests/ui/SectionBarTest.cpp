@@ -198,6 +198,13 @@ TEST_F(SectionBarTest, AFailureIsReportedAndLeavesTheWindowUsable)
     for (const std::string& box : messageBoxes.Take())
         reports += box;
     EXPECT_THAT(reports, testing::ContainsRegex("CreateBitmapFromFile.*Broken"));
+
+    // Nor does a failure of the report reach the host.
+    host.api.Global.ProcessEvents = [] { throw FatalError("Broken"); };
+    host.api.Global.WriteConsole = [](auto...) { return false; };
+    Exception::EnableConsoleOutput(true);
+    EXPECT_NO_THROW(Arrow().Click());
+    Exception::EnableConsoleOutput(false);
 }
 
 } // namespace
