@@ -1,6 +1,5 @@
 #include "process/ImageWindow.h"
 
-#include "host/APIError.h"
 #include "image/ImageVariant.h"
 #include "standin/Windows.h"
 #include "support/HostTest.h"
@@ -39,8 +38,7 @@ TEST_F(ImageWindows, AWindowOutlivesItsWrappersUntilItIsClosed)
     EXPECT_TRUE(created.MainView().IsNull());
     EXPECT_EQ(ImageWindow::WindowById("frame1"), ImageWindow::Null());
 
-    EXPECT_RAISES(ImageWindow(5, 2, 1, 12, false, false, true, "odd"), APIFunctionError,
-                  "CreateImageWindow(): Low-level API function error");
+    EXPECT_REFUSED(ImageWindow(5, 2, 1, 12, false, false, true, "odd"), "CreateImageWindow");
 }
 
 TEST_F(ImageWindows, OpeningGivesEveryWindowOfTheFileOrNone)
@@ -53,8 +51,7 @@ TEST_F(ImageWindows, OpeningGivesEveryWindowOfTheFileOrNone)
     };
     const Array<ImageWindow> opened = ImageWindow::Open("two.tif", "page", false, true);
     EXPECT_EQ(opened, (Array{ImageWindow::WindowById("page"), ImageWindow::WindowById("page1")}));
-    EXPECT_RAISES(ImageWindow::Open("cut.tif", "", false, true), APIFunctionError,
-                  "LoadImageWindows(): Low-level API function error");
+    EXPECT_REFUSED(ImageWindow::Open("cut.tif", "", false, true), "LoadImageWindows");
 }
 
 TEST_F(ImageWindows, PreviewsShowAPartOfTheImageInItsFormat)
@@ -117,7 +114,7 @@ TEST_F(ImageWindows, AQueryThatTheHostLeavesUnansweredGivesZeros)
     EXPECT_EQ(none.ViewportPosition(), Point());
     EXPECT_THAT(std::tuple(bits, width, height, isFloat, flag, flags, colorA, colorB, x, y, none.TransparencyColor()),
                 testing::FieldsAre(0, 0, 0, false, false, 0, 0, 0, 0, 0, 0));
-    EXPECT_THROW(none.DisplayPixelRatio(), APIFunctionError);
+    EXPECT_REFUSED(none.DisplayPixelRatio(), "GetImageWindowDisplayPixelRatio");
 }
 
 TEST_F(ImageWindows, ViewportCallsKeepTheirConventions)
@@ -213,7 +210,7 @@ TEST_F(ImageWindows, PathsAndSwapDirectories)
     EXPECT_EQ(ImageWindow::SwapDirectories(), directories);
     EXPECT_EQ(host.api.ImageWindow.GetSwapDirectory.Calls(), 5);
     host.api.ImageWindow.GetSwapDirectory.Refuse(4);
-    EXPECT_RAISES(ImageWindow::SwapDirectories(), APIFunctionError, "GetSwapDirectory(): Low-level API function error");
+    EXPECT_REFUSED(ImageWindow::SwapDirectories(), "GetSwapDirectory");
 }
 
 } // namespace

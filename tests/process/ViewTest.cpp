@@ -1,5 +1,4 @@
 #include "foundation/Thread.h"
-#include "host/APIError.h"
 #include "image/ImageVariant.h"
 #include "process/ImageWindow.h"
 #include "standin/Windows.h"
@@ -12,11 +11,6 @@ namespace ovl {
 namespace {
 
 using testing::ElementsAre;
-
-String Refused(const char* function)
-{
-    return function + String("(): Low-level API function error");
-}
 
 struct Views : HostTest {
     standin::Windows& windows = host.Get<standin::Windows>();
@@ -46,7 +40,7 @@ TEST_F(Views, AreFoundAndEnumerated)
     view.Rename("piece");
     EXPECT_EQ(view.FullId(), "frame->piece");
     host.api.View.GetViewId.Refuse(2);
-    EXPECT_RAISES(view.Id(), APIFunctionError, Refused("GetViewId"));
+    EXPECT_REFUSED(view.Id(), "GetViewId");
 }
 
 TEST_F(Views, AFailureInTheCallbackEndsTheEnumerationAndIsRaisedAfterIt)
@@ -57,7 +51,7 @@ TEST_F(Views, AFailureInTheCallbackEndsTheEnumerationAndIsRaisedAfterIt)
         answers.push_back(callback(hostView.Lend(), data));
     };
     host.api.UI.AttachToUIObject.Refuse(2);
-    EXPECT_RAISES(View::AllViews(), APIFunctionError, Refused("AttachToUIObject"));
+    EXPECT_REFUSED(View::AllViews(), "AttachToUIObject");
     EXPECT_THAT(answers, ElementsAre(1, 0));
 }
 
@@ -127,7 +121,7 @@ TEST_F(Views, TheImageIsTheHostsAndSurvivesANewGeometry)
 
     EXPECT_FALSE(View::Null().Image());
     host.api.SharedImage.GetImageFormat.Refuse();
-    EXPECT_RAISES(main.Image(), APIFunctionError, Refused("GetImageFormat"));
+    EXPECT_REFUSED(main.Image(), "GetImageFormat");
 }
 
 TEST_F(Views, ScreenTransferFunctionsArePaddedOnTheWayOutAndLimitedOnTheWayIn)
@@ -152,9 +146,9 @@ TEST_F(Views, ScreenTransferFunctionsArePaddedOnTheWayOutAndLimitedOnTheWayIn)
     EXPECT_EQ(hostView.transferFunctions, standin::View::identities);
 
     View none;
-    EXPECT_RAISES(none.SetScreenTransferFunctions(stf), APIFunctionError, Refused("SetViewScreenTransferFunctions"));
-    EXPECT_RAISES(none.DestroyScreenTransferFunctions(), APIFunctionError, Refused("DestroyScreenTransferFunctions"));
-    EXPECT_RAISES(none.GetScreenTransferFunctions(stf), APIFunctionError, Refused("GetScreenTransferFunctions"));
+    EXPECT_REFUSED(none.SetScreenTransferFunctions(stf), "SetViewScreenTransferFunctions");
+    EXPECT_REFUSED(none.DestroyScreenTransferFunctions(), "DestroyScreenTransferFunctions");
+    EXPECT_REFUSED(none.GetScreenTransferFunctions(stf), "GetScreenTransferFunctions");
     EXPECT_TRUE(stf.IsEmpty());
 }
 
@@ -169,12 +163,12 @@ TEST_F(Views, PropertiesHaveAttributesAndRaiseWhenMissing)
 
     view.DeleteProperty("p");
     EXPECT_FALSE(view.HasProperty("p"));
-    EXPECT_RAISES(view.PropertyValue("p"), APIFunctionError, Refused("GetViewPropertyValue"));
-    EXPECT_RAISES(view.ComputeProperty("p"), APIFunctionError, Refused("ComputeViewProperty"));
-    EXPECT_RAISES(view.PropertyType("p"), APIFunctionError, Refused("GetViewPropertyAttributes"));
-    EXPECT_RAISES(view.SetPropertyAttributes("p", 1), APIFunctionError, Refused("SetViewPropertyAttributes"));
-    EXPECT_RAISES(view.DeleteProperty("p"), APIFunctionError, Refused("DeleteViewProperty"));
-    EXPECT_RAISES(View().SetPropertyValue("p", 1), APIFunctionError, Refused("SetViewPropertyValue"));
+    EXPECT_REFUSED(view.PropertyValue("p"), "GetViewPropertyValue");
+    EXPECT_REFUSED(view.ComputeProperty("p"), "ComputeViewProperty");
+    EXPECT_REFUSED(view.PropertyType("p"), "GetViewPropertyAttributes");
+    EXPECT_REFUSED(view.SetPropertyAttributes("p", 1), "SetViewPropertyAttributes");
+    EXPECT_REFUSED(view.DeleteProperty("p"), "DeleteViewProperty");
+    EXPECT_REFUSED(View().SetPropertyValue("p", 1), "SetViewPropertyValue");
 }
 
 } // namespace
