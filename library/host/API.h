@@ -3,6 +3,8 @@
 #include "abi/HostTable.h"
 #include "foundation/Types.h"
 
+#include <optional>
+
 namespace ovl {
 
 /// The host's functions, resolved by name.
@@ -30,18 +32,18 @@ Result CheckedHostResult(const char* function, Result result)
 }
 
 /// The two-call protocol: `query(nullptr, &length)` learns the length and `query(buffer, &length)` fills the text,
-/// which ends at its first NUL. A length of 0 is the empty text; a refused second call raises `APIFunctionError`.
+/// which ends at its first NUL. A length of 0 gives nothing; a refused second call raises `APIFunctionError`.
 template <typename Text, typename Query>
-Text ReadHostText(const char* function, Query query)
+std::optional<Text> ReadHostText(const char* function, Query query)
 {
     size_t length = 0;
     query(nullptr, &length);
+    if (length == 0)
+        return {};
     Text text;
-    if (length != 0) {
-        text.SetLength(length);
-        CheckedHostResult(function, query(text.Begin(), &length));
-        text.ResizeToNullTerminated();
-    }
+    text.SetLength(length);
+    CheckedHostResult(function, query(text.Begin(), &length));
+    text.ResizeToNullTerminated();
     return text;
 }
 
@@ -51,7 +53,11 @@ Text ReadHostText(const char* function, Query query)
 #define OVL_CHECKED(group, name, ...) ::ovl::CheckedHostResult(#name, ::ovl::API->group.name(__VA_ARGS__))
 
 /// Reads a `String` or `IsoString` from a host function whose last two parameters are the buffer and its length.
-#define OVL_HOST_TEXT(Text, group, name, ...)                                                                          \
+/// Gives nothing when the host has no text.
+#define OVL_OPTIONAL_HOST_TEXT(Text, group, name, ...)                                                                 \
     ::ovl::ReadHostText<Text>(#name, [&](auto buffer, size_t* length) {                                                \
         return ::ovl::API->group.name(__VA_ARGS__ __VA_OPT__(, ) buffer, length);                                      \
     })
+
+/// The same, with an empty text for none.
+#define OVL_HOST_TEXT(Text, ...) OVL_OPTIONAL_HOST_TEXT(Text, __VA_ARGS__).value_or(Text())

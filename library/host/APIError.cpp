@@ -10,11 +10,12 @@ String HostErrorText(uint32 code)
     if (API == nullptr)
         return {};
     // A refusal must not replace the error that is being described.
-    return ReadHostText<String>("ErrorMessage", [code](char16_t* text, size_t* length) {
+    const auto message = ReadHostText<String>("ErrorMessage", [code](char16_t* text, size_t* length) {
         if (!API->Global.ErrorMessage(code, text, length) && text != nullptr)
             *text = 0;
         return true;
     });
+    return message.value_or(String());
 }
 
 } // namespace

@@ -58,13 +58,11 @@ String OrvalisSettings::GlobalString(const IsoString& id)
 
 Font OrvalisSettings::GlobalFont(const IsoString& id)
 {
-    bool exists = false;
     int32 pointSize = 0;
     const auto face = ReadHostText<String>("GetGlobalFont", [&](char16_t* buffer, size_t* length) {
-        exists = buffer != nullptr;
-        return API->Global.GetGlobalFont(id.c_str(), buffer, length, exists ? &pointSize : nullptr);
+        return API->Global.GetGlobalFont(id.c_str(), buffer, length, buffer != nullptr ? &pointSize : nullptr);
     });
-    return exists ? Font(face, pointSize) : Font::Null();
+    return face ? Font(*face, pointSize) : Font::Null();
 }
 
 VariableType::value_type OrvalisSettings::GlobalVariableType(const IsoString& id)

@@ -120,10 +120,7 @@ IsoString UIObject::ObjectType() const
 {
     if (IsNull())
         return "Null";
-    IsoString type = OVL_HOST_TEXT(IsoString, UI, GetUIObjectType, m_handle);
-    if (type.IsEmpty())
-        ThrowHostRefusal("GetUIObjectType");
-    return type;
+    return *CheckedHostResult("GetUIObjectType", OVL_OPTIONAL_HOST_TEXT(IsoString, UI, GetUIObjectType, m_handle));
 }
 
 String UIObject::ObjectId() const

@@ -1,10 +1,16 @@
 #include "process/ImageWindow.h"
 
 #include "host/API.h"
-#include "process/InternalEnumerator.h"
-#include "ui/OutParameters.h"
+#include "host/Enumerator.h"
+#include "host/OutParameters.h"
 
 namespace ovl {
+namespace {
+
+using InternalWindowEnumerator = Enumerator<ImageWindow>;
+using InternalPreviewEnumerator = Enumerator<View>;
+
+} // namespace
 
 ImageWindow::ImageWindow(int width, int height, int numberOfChannels, int bitsPerSample, bool floatSample, bool color,
                          bool initialProcessing, const IsoString& id)
@@ -15,12 +21,10 @@ ImageWindow::ImageWindow(int width, int height, int numberOfChannels, int bitsPe
 
 Array<ImageWindow> ImageWindow::Open(const String& filePath, const IsoString& id, bool flagA, bool flagB)
 {
-    abi::Bool loaded = 0;
-    const Array<ImageWindow> windows = InternalEnumerator<ImageWindow>::Collect([&](auto callback, void* data) {
-        loaded = API->ImageWindow.LoadImageWindows(filePath.c_str(), id.c_str(), flagA, flagB, callback, data);
+    return InternalWindowEnumerator::CollectChecked("LoadImageWindows", [&](void* data) {
+        return API->ImageWindow.LoadImageWindows(filePath.c_str(), id.c_str(), flagA, flagB,
+                                                 InternalWindowEnumerator::Callback, data);
     });
-    CheckedHostResult("LoadImageWindows", loaded);
-    return windows;
 }
 
 ImageWindow ImageWindow::WindowById(const IsoString& id)
@@ -40,8 +44,8 @@ ImageWindow ImageWindow::ActiveWindow()
 
 Array<ImageWindow> ImageWindow::AllWindows(bool flag)
 {
-    return InternalEnumerator<ImageWindow>::Collect(
-        [&](auto callback, void* data) { API->ImageWindow.EnumerateImageWindows(callback, data, flag); });
+    return InternalWindowEnumerator::Collect(
+        [&](void* data) { API->ImageWindow.EnumerateImageWindows(InternalWindowEnumerator::Callback, data, flag); });
 }
 
 bool ImageWindow::Close()
@@ -96,8 +100,8 @@ int ImageWindow::NumberOfPreviews() const
 
 Array<View> ImageWindow::Previews() const
 {
-    return InternalEnumerator<View>::Collect(
-        [&](auto callback, void* data) { API->ImageWindow.EnumeratePreviews(Handle(), callback, data); });
+    return InternalPreviewEnumerator::Collect(
+        [&](void* data) { API->ImageWindow.EnumeratePreviews(Handle(), InternalPreviewEnumerator::Callback, data); });
 }
 
 View ImageWindow::PreviewById(const IsoString& id) const

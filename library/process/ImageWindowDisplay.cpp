@@ -1,8 +1,8 @@
 #include "process/ImageWindow.h"
 
 #include "host/API.h"
+#include "host/OutParameters.h"
 #include "ui/Bitmap.h"
-#include "ui/OutParameters.h"
 
 namespace ovl {
 

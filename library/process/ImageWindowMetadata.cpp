@@ -1,8 +1,8 @@
 #include "process/ImageWindow.h"
 
 #include "host/API.h"
+#include "host/OutParameters.h"
 #include "image/RGBColorSystem.h"
-#include "ui/OutParameters.h"
 
 #include <vector>
 
@@ -102,16 +102,12 @@ void ImageWindow::GetDefaultResolution(double& x, double& y, bool& flag)
 
 bool ImageWindow::IsDefaultICCProfileEmbeddingEnabledForRGBImages()
 {
-    abi::Bool enabled = 0;
-    API->ImageWindow.GetDefaultICCProfileEmbedding(&enabled, nullptr);
-    return enabled;
+    return ReadFlag<0>(API->ImageWindow.GetDefaultICCProfileEmbedding);
 }
 
 bool ImageWindow::IsDefaultICCProfileEmbeddingEnabledForGrayscaleImages()
 {
-    abi::Bool enabled = 0;
-    API->ImageWindow.GetDefaultICCProfileEmbedding(nullptr, &enabled);
-    return enabled;
+    return ReadFlag<1>(API->ImageWindow.GetDefaultICCProfileEmbedding);
 }
 
 bool ImageWindow::IsDefaultThumbnailEmbeddingEnabled()
@@ -152,16 +148,9 @@ ImageFileInfo ImageWindow::FileInfo() const
 Array<String> ImageWindow::SwapDirectories()
 {
     Array<String> directories;
-    for (int32 i = 0;; ++i) {
-        bool exists = false;
-        const String path = ReadHostText<String>("GetSwapDirectory", [&](char16_t* text, size_t* length) {
-            exists = text != nullptr; // there is a second call only for a length above 0
-            return API->ImageWindow.GetSwapDirectory(i, text, length);
-        });
-        if (!exists)
-            return directories;
-        directories.Add(path);
-    }
+    while (const auto path = OVL_OPTIONAL_HOST_TEXT(String, ImageWindow, GetSwapDirectory, int32(directories.Length())))
+        directories.Add(*path);
+    return directories;
 }
 
 bool ImageWindow::SetSwapDirectories(const Array<String>& directories)

@@ -3,19 +3,20 @@
 #include "foundation/Exception.h"
 #include "foundation/Thread.h"
 #include "host/API.h"
+#include "host/Enumerator.h"
+#include "host/OutParameters.h"
 #include "process/ImageWindow.h"
-#include "process/InternalEnumerator.h"
-#include "ui/OutParameters.h"
 
 namespace ovl {
 namespace {
 
 using enum ViewLock::Access;
+using InternalViewEnumerator = Enumerator<View>;
 
 Array<View> EnumerateViews(bool mainViews, bool previews)
 {
-    return InternalEnumerator<View>::Collect(
-        [&](auto callback, void* data) { API->View.EnumerateViews(callback, data, mainViews, previews); });
+    return InternalViewEnumerator::Collect(
+        [&](void* data) { API->View.EnumerateViews(InternalViewEnumerator::Callback, data, mainViews, previews); });
 }
 
 bool IsPermitted(const View& view, ViewLock::Access access)

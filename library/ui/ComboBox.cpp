@@ -1,7 +1,7 @@
 #include "ui/ComboBox.h"
 
+#include "host/OutParameters.h"
 #include "ui/EventTable.h"
-#include "ui/OutParameters.h"
 
 namespace ovl {
 namespace {

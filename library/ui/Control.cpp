@@ -1,10 +1,10 @@
 #include "ui/Control.h"
 
 #include "foundation/Exception.h"
+#include "host/OutParameters.h"
 #include "ui/Cursor.h"
 #include "ui/EventTable.h"
 #include "ui/Font.h"
-#include "ui/OutParameters.h"
 #include "ui/Sizer.h"
 
 namespace ovl {
@@ -40,10 +40,10 @@ bool Control::IsRealTimePreviewActive() const { return API->Control.GetRealTimeP
 void Control::SetRealTimePreviewActive(bool on) { API->Control.SetRealTimePreviewActive(Handle(), on); }
 
 bool Control::IsWindow() const { return API->Control.GetWindowState(Handle(), nullptr, nullptr, nullptr, nullptr); }
-bool Control::IsActiveWindow() const { return ReadFlag(API->Control.GetWindowState, Handle(), 0); }
-bool Control::IsModal() const { return ReadFlag(API->Control.GetWindowState, Handle(), 1); }
-bool Control::IsMaximized() const { return ReadFlag(API->Control.GetWindowState, Handle(), 2); }
-bool Control::IsMinimized() const { return ReadFlag(API->Control.GetWindowState, Handle(), 3); }
+bool Control::IsActiveWindow() const { return ReadFlag<0>(API->Control.GetWindowState, Handle()); }
+bool Control::IsModal() const { return ReadFlag<1>(API->Control.GetWindowState, Handle()); }
+bool Control::IsMaximized() const { return ReadFlag<2>(API->Control.GetWindowState, Handle()); }
+bool Control::IsMinimized() const { return ReadFlag<3>(API->Control.GetWindowState, Handle()); }
 void Control::ActivateWindow() { API->Control.ActivateWindow(Handle()); }
 String Control::WindowTitle() const { return OVL_HOST_TEXT(String, Control, GetWindowTitle, Handle()); }
 void Control::SetWindowTitle(const String& title) { API->Control.SetWindowTitle(Handle(), title.c_str()); }
@@ -82,12 +82,12 @@ void Control::SetSizer(ovl::Sizer& sizer) { API->Control.SetControlSizer(Handle(
 
 bool Control::IsHorizontalExpansionEnabled() const
 {
-    return ReadFlag(API->Control.GetControlExpansionEnabled, Handle(), 0);
+    return ReadFlag<0>(API->Control.GetControlExpansionEnabled, Handle());
 }
 
 bool Control::IsVerticalExpansionEnabled() const
 {
-    return ReadFlag(API->Control.GetControlExpansionEnabled, Handle(), 1);
+    return ReadFlag<1>(API->Control.GetControlExpansionEnabled, Handle());
 }
 
 void Control::EnableExpansion(bool horizontal, bool vertical)

@@ -1,7 +1,7 @@
 #include "ui/Cursor.h"
 
+#include "host/OutParameters.h"
 #include "ui/Bitmap.h"
-#include "ui/OutParameters.h"
 
 namespace ovl {
 

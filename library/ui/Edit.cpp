@@ -1,7 +1,7 @@
 #include "ui/Edit.h"
 
+#include "host/OutParameters.h"
 #include "ui/EventTable.h"
-#include "ui/OutParameters.h"
 #include "ui/TextAlign.h"
 
 namespace ovl {

@@ -1,36 +1,27 @@
 #include "ui/Font.h"
 
-#include "ui/OutParameters.h"
+#include "host/Enumerator.h"
+#include "host/OutParameters.h"
 
 namespace ovl {
 namespace {
 
 struct InternalFontEnumerator {
-    static abi::Bool FontCallback(const char16_t* name, void* data)
-    {
-        static_cast<StringList*>(data)->Add(name);
-        return true;
-    }
-
-    static abi::Bool PtSizeCallback(const double* size, void* data)
-    {
-        static_cast<Array<double>*>(data)->Add(*size);
-        return true;
-    }
+    static abi::Bool FontCallback(const char16_t* name, void* data) { return Enumerator<String>::Append(name, data); }
+    static abi::Bool PtSizeCallback(const double* size, void* data) { return Enumerator<double>::Append(*size, data); }
 };
 
 /// The first call learns how much room a name needs; the second hands over each name in a buffer of that length.
 StringList EnumerateNames(const char* function, auto enumerate, auto subject)
 {
-    StringList names;
     size_t length = 0;
     enumerate(nullptr, nullptr, &length, nullptr, subject);
-    if (length != 0) {
-        String buffer(u'\0', length);
-        CheckedHostResult(function,
-                          enumerate(InternalFontEnumerator::FontCallback, buffer.Begin(), &length, &names, subject));
-    }
-    return names;
+    if (length == 0)
+        return {};
+    String buffer(u'\0', length);
+    return Enumerator<String>::CollectChecked(function, [&](void* data) {
+        return enumerate(InternalFontEnumerator::FontCallback, buffer.Begin(), &length, data, subject);
+    });
 }
 
 Rect Bounds(const Font& font, const String& text, bool tight)
@@ -66,14 +57,8 @@ void* Font::CloneHandle() const { return OVL_CHECKED(Font, CloneFont, ModuleHand
 
 String Font::Face() const
 {
-    if (IsNull())
-        return {};
-    return ReadHostText<String>("GetFontFace", [this](char16_t* buffer, size_t* length) {
-        const abi::Bool answered = API->Font.GetFontFace(Handle(), buffer, length);
-        if (buffer == nullptr && *length == 0)
-            ThrowHostRefusal("GetFontFace");
-        return answered;
-    });
+    return IsNull() ? String()
+                    : *CheckedHostResult("GetFontFace", OVL_OPTIONAL_HOST_TEXT(String, Font, GetFontFace, Handle()));
 }
 
 void Font::SetFace(const String& face) { API->Font.SetFontFace(UniqueHandle(), face.c_str()); }
@@ -148,11 +133,11 @@ StringList Font::AvailableFontStyles(const String& font)
 
 Array<double> Font::OptimalFontPointSizes(const String& face, const String& style)
 {
-    Array<double> sizes;
-    double size = 0;
-    OVL_CHECKED(Font, EnumerateOptimalFontPointSizes, InternalFontEnumerator::PtSizeCallback, &size, &sizes,
-                face.c_str(), style.c_str());
-    return sizes;
+    return Enumerator<double>::CollectChecked("EnumerateOptimalFontPointSizes", [&](void* data) {
+        double size = 0;
+        return API->Font.EnumerateOptimalFontPointSizes(InternalFontEnumerator::PtSizeCallback, &size, data,
+                                                        face.c_str(), style.c_str());
+    });
 }
 
 } // namespace ovl

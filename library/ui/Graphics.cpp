@@ -1,7 +1,7 @@
 #include "ui/Graphics.h"
 
+#include "host/OutParameters.h"
 #include "ui/Bitmap.h"
-#include "ui/OutParameters.h"
 
 /// The host function of this name for coordinates of type `T`.
 #define OVL_DRAWING(name) Choose<T>(API->Graphics.name, API->Graphics.name##D)

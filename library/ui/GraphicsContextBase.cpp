@@ -1,9 +1,9 @@
 #include "ui/GraphicsContextBase.h"
 
 #include "foundation/Exception.h"
+#include "host/OutParameters.h"
 #include "ui/Bitmap.h"
 #include "ui/Control.h"
-#include "ui/OutParameters.h"
 #include "ui/SVG.h"
 
 namespace ovl {

@@ -1,8 +1,8 @@
 #include "ui/SpinBox.h"
 
 #include "foundation/Math.h"
+#include "host/OutParameters.h"
 #include "ui/EventTable.h"
-#include "ui/OutParameters.h"
 #include "ui/TextAlign.h"
 
 namespace ovl {

@@ -1,8 +1,8 @@
 #include "ui/ViewList.h"
 
+#include "host/OutParameters.h"
 #include "process/View.h"
 #include "ui/EventTable.h"
-#include "ui/OutParameters.h"
 
 namespace ovl {
 namespace {
@@ -29,9 +29,9 @@ void ViewList::Regenerate(bool mainViews, bool previews, bool realTimePreview)
     API->ViewList.RegenerateViewList(Handle(), mainViews, previews, realTimePreview);
 }
 
-bool ViewList::IncludesMainViews() const { return ReadFlag(API->ViewList.GetViewListContents, Handle(), 0); }
-bool ViewList::IncludesPreviews() const { return ReadFlag(API->ViewList.GetViewListContents, Handle(), 1); }
-bool ViewList::IncludesRealTimePreview() const { return ReadFlag(API->ViewList.GetViewListContents, Handle(), 2); }
+bool ViewList::IncludesMainViews() const { return ReadFlag<0>(API->ViewList.GetViewListContents, Handle()); }
+bool ViewList::IncludesPreviews() const { return ReadFlag<1>(API->ViewList.GetViewListContents, Handle()); }
+bool ViewList::IncludesRealTimePreview() const { return ReadFlag<2>(API->ViewList.GetViewListContents, Handle()); }
 
 View ViewList::ExcludedView() const { return View(AdoptHandle(API->ViewList.GetViewListExcludedView(Handle()))); }
 void ViewList::ExcludeView(const View& view) { API->ViewList.SetViewListExcludedView(Handle(), view.Handle()); }

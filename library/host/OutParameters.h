@@ -40,13 +40,16 @@ inline void ReadPair(void (*get)(abi::Handle, int32*, int32*), abi::Handle handl
     get(handle, &first, &second);
 }
 
-/// One of the flags that `get` can report, counted from 0. The pointers for the others are null.
-template <typename Result, typename... Pointers>
-bool ReadFlag(Result (*get)(abi::Handle, Pointers...), abi::Handle handle, size_t which)
+/// Calls `get(arguments..., flags...)` for one of the flags, counted from 0. The pointers for the others are null.
+template <size_t which, typename Result, typename... Parameters>
+bool ReadFlag(Result (*get)(Parameters...), auto... arguments)
 {
     abi::Bool flag = 0;
-    [&]<size_t... place>(std::index_sequence<place...>) { get(handle, (place == which ? &flag : nullptr)...); }
-    (std::index_sequence_for<Pointers...>());
+    [&]<size_t... place>(std::index_sequence<place...>)
+    {
+        get(arguments..., (place == which ? &flag : nullptr)...);
+    }
+    (std::make_index_sequence<sizeof...(Parameters) - sizeof...(arguments)>());
     return flag;
 }
 
