@@ -161,16 +161,6 @@ bool Place(int& begin, int& end, int& position, int extent)
     return first < last;
 }
 
-/// A private copy of a region that neither reports progress nor shares pixels.
-template <typename P>
-void CopyRegion(GenericImage<P>& copy, const GenericImage<P>& image, const Rect& rect, int firstChannel, int channels)
-{
-    copy.AllocateData(rect, channels);
-    for (int c = 0; c < channels; ++c)
-        for (int y = 0; y < copy.Height(); ++y)
-            std::copy_n(image.ScanLine(rect.y0 + y, firstChannel + c) + rect.x0, copy.Width(), copy.ScanLine(y, c));
-}
-
 } // namespace
 
 template <typename P>
@@ -192,7 +182,7 @@ GenericImage<P>& GenericImage<P>::Apply(const GenericImage<Q>& source, ImageOp::
     if constexpr (std::is_same_v<P, Q>)
         if (source.PixelData() == PixelData()) {
             GenericImage former;
-            CopyRegion(former, source, rect, firstChannel, channels);
+            former.Assign(source, rect, firstChannel, lastChannel);
             return Apply(former, op, point, channel);
         }
 

@@ -195,6 +195,7 @@ TEST_F(CombinationTest, AnImageAppliedToItselfReadsItsFormerSamples)
         EXPECT_THAT(Samples(*image, 2), ElementsAre(200, 100, 101, 102));
     }
     EXPECT_THAT(Samples(own.Apply(own, Add, {1, 0})), ElementsAre(0, 1, 3, 5));
+    EXPECT_THAT(Samples(own.Apply(own, Mul)), ElementsAre(0, 1, 9, 25));
 }
 
 } // namespace
