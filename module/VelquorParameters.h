@@ -4,10 +4,17 @@
 
 namespace ovl {
 
+// Each is set when its parameter is created.
+inline class VelquorRefId* TheVelquorRefIdParameter = nullptr;
+inline class VelquorAllowLarge* TheVelquorAllowLargeParameter = nullptr;
+inline class VelquorStepFactor* TheVelquorStepFactorParameter = nullptr;
+inline class VelquorReplaceTarget* TheVelquorReplaceTargetParameter = nullptr;
+inline class VelquorSampleOptions* TheVelquorSampleOptionsParameter = nullptr;
+
 /// The identifier of the reference view.
 class VelquorRefId : public MetaString {
 public:
-    using MetaString::MetaString;
+    explicit VelquorRefId(MetaProcess* process) : MetaString(process) { TheVelquorRefIdParameter = this; }
 
     IsoString Id() const override { return "p_refId"; }
     String AllowedCharacters() const override
@@ -19,7 +26,7 @@ public:
 /// Whether a coarse-to-fine pass first looks for a large shift.
 class VelquorAllowLarge : public MetaBoolean {
 public:
-    using MetaBoolean::MetaBoolean;
+    explicit VelquorAllowLarge(MetaProcess* process) : MetaBoolean(process) { TheVelquorAllowLargeParameter = this; }
 
     IsoString Id() const override { return "p_allowLarge"; }
 };
@@ -27,7 +34,7 @@ public:
 /// The factor between the sizes of two levels of that pass.
 class VelquorStepFactor : public MetaInt32 {
 public:
-    using MetaInt32::MetaInt32;
+    explicit VelquorStepFactor(MetaProcess* process) : MetaInt32(process) { TheVelquorStepFactorParameter = this; }
 
     IsoString Id() const override { return "p_stepFactor"; }
     double DefaultValue() const override { return 3; }
@@ -38,7 +45,10 @@ public:
 /// Whether the result takes the place of the target's image, instead of going to a new window.
 class VelquorReplaceTarget : public MetaBoolean {
 public:
-    using MetaBoolean::MetaBoolean;
+    explicit VelquorReplaceTarget(MetaProcess* process) : MetaBoolean(process)
+    {
+        TheVelquorReplaceTargetParameter = this;
+    }
 
     IsoString Id() const override { return "p_replaceTarget"; }
 };
@@ -63,19 +73,15 @@ public:
         return options[value < NumberOfOptions ? value : 0];
     }
 
-    using MetaEnumeration::MetaEnumeration;
+    explicit VelquorSampleOptions(MetaProcess* process) : MetaEnumeration(process)
+    {
+        TheVelquorSampleOptionsParameter = this;
+    }
 
     IsoString Id() const override { return "p_sampleOptions"; }
     size_t NumberOfElements() const override { return NumberOfOptions; }
     IsoString ElementId(size_t index) const override { return OptionOf(index).id; }
     int ElementValue(size_t index) const override { return int(index); }
 };
-
-// Set when the process is created.
-inline VelquorRefId* TheVelquorRefIdParameter = nullptr;
-inline VelquorAllowLarge* TheVelquorAllowLargeParameter = nullptr;
-inline VelquorStepFactor* TheVelquorStepFactorParameter = nullptr;
-inline VelquorReplaceTarget* TheVelquorReplaceTargetParameter = nullptr;
-inline VelquorSampleOptions* TheVelquorSampleOptionsParameter = nullptr;
 
 } // namespace ovl

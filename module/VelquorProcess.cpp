@@ -7,11 +7,11 @@ namespace ovl {
 VelquorProcess::VelquorProcess()
 {
     TheVelquorProcess = this;
-    TheVelquorRefIdParameter = new VelquorRefId(this);
-    TheVelquorAllowLargeParameter = new VelquorAllowLarge(this);
-    TheVelquorStepFactorParameter = new VelquorStepFactor(this);
-    TheVelquorReplaceTargetParameter = new VelquorReplaceTarget(this);
-    TheVelquorSampleOptionsParameter = new VelquorSampleOptions(this);
+    new VelquorRefId(this);
+    new VelquorAllowLarge(this);
+    new VelquorStepFactor(this);
+    new VelquorReplaceTarget(this);
+    new VelquorSampleOptions(this);
 }
 
 String VelquorProcess::Description() const
