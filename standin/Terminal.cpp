@@ -1,5 +1,6 @@
 #include "standin/Terminal.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace standin {
@@ -14,8 +15,9 @@ void Terminal::Write(std::string_view text)
             m_line.replace(m_cursor++, 1, 1, text.front());
             text.remove_prefix(1);
         }
-    if (m_live && !m_line.empty())
-        m_output << eraseLine << m_line << std::flush;
+    // Only the end that fits: of a line that had wrapped, just the last row would be erased.
+    if (m_columns != 0 && !m_line.empty())
+        m_output << eraseLine << m_line.substr(m_line.size() - std::min(m_line.size(), m_columns - 1)) << std::flush;
 }
 
 /// Carries out and removes the tag or control sequence that `text` begins with, if there is one.
@@ -55,7 +57,7 @@ bool Terminal::Obey(std::string_view& text)
 
 void Terminal::EndLine()
 {
-    if (m_live)
+    if (m_columns != 0)
         m_output << eraseLine << std::flush;
     (m_lineIsError ? m_errors : m_output) << m_line << std::endl;
     m_shownErrors |= m_lineIsError;

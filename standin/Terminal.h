@@ -9,8 +9,10 @@ namespace standin {
 /// Shows the console's tagged UTF-8 text. Lines that begin in red are error reports and go to `errors`.
 class Terminal {
 public:
-    /// When `live`, the unfinished line is redrawn as it changes; otherwise only finished lines are written.
-    Terminal(std::ostream& output, std::ostream& errors, bool live) : m_output(output), m_errors(errors), m_live(live)
+    /// On a screen of so many `columns` the unfinished line is redrawn as it changes. With 0, for a pipe, only finished
+    /// lines are written.
+    Terminal(std::ostream& output, std::ostream& errors, size_t columns)
+        : m_output(output), m_errors(errors), m_columns(columns)
     {
     }
 
@@ -26,7 +28,7 @@ private:
     void EndLine();
 
     std::ostream &m_output, &m_errors;
-    const bool m_live;
+    const size_t m_columns;
     std::string m_line;
     size_t m_cursor = 0;
     bool m_raw = false, m_red = false, m_lineIsError = false, m_shownErrors = false;

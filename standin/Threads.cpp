@@ -16,7 +16,11 @@ public:
         if (m_active || routine == nullptr)
             m_service.m_host.Reject("the thread is running, or has no routine");
         Join();
-        m_thread = std::jthread([this] { Run(); });
+        try {
+            m_thread = std::jthread([this] { Run(); });
+        } catch (const std::system_error&) {
+            throw std::bad_alloc(); // There is no room for its stack, and the call has no result to say so.
+        }
         m_active = true;
         m_service.m_running.fetch_add(1, std::memory_order_relaxed);
     }

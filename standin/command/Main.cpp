@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <span>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace standin {
@@ -38,9 +40,25 @@ private:
     static inline std::atomic<bool> s_interrupted;
 };
 
+/// Whether the samples are on another scale than that from 0 to 1, and not merely stray from it here and there.
+template <typename T>
+bool IsOutOfScale(const Raster& raster)
+{
+    size_t inside = 0, outside = 0;
+    const auto* samples = reinterpret_cast<const T*>(raster.Plane(0));
+    for (const T sample : std::span(samples, raster.PlaneSize() / sizeof(T) * raster.channels)) {
+        inside += sample > 0 && sample <= 1; // 0 is black on any scale.
+        outside += sample < 0 || sample > 1;
+    }
+    return outside > inside;
+}
+
 ImageWindow& Open(Windows& windows, const char* id, const std::filesystem::path& path)
 {
     const Raster raster = ReadImageFile(path);
+    // Resampling limits the samples to [0, 1], so that the estimate would be wrong and the result blank.
+    if (raster.isFloat && (raster.bitsPerSample == 32 ? IsOutOfScale<float>(raster) : IsOutOfScale<double>(raster)))
+        throw std::runtime_error(path.string() + ": floating-point samples must be scaled to the range from 0 to 1");
     ImageWindow& window = windows.Create(
         id, {raster.width, raster.height, raster.channels, raster.bitsPerSample, raster.isFloat, raster.IsColor()});
     for (int c = 0; c < raster.channels; ++c)
@@ -76,9 +94,22 @@ ImageWindow* Register(Host& host, const Options& options)
     return !outcome ? nullptr : options.replace ? &target : windows.All().back();
 }
 
+/// Of the terminal that the standard output goes to; 0 when it goes elsewhere.
+size_t OutputColumns()
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col != 0 ? size.ws_col : 80;
+}
+
 ExitStatus Run(const Options& options)
 {
-    Terminal terminal(std::cout, std::cerr, isatty(STDOUT_FILENO));
+    // A log that nobody reads any more does not cost the result, and a limit on file sizes is an ordinary failure.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    Terminal terminal(std::cout, std::cerr, OutputColumns());
     Host host;
     host.Get<Console>().onWrite = [&](std::string_view text) { terminal.Write(text); };
     if (options.threads != 0)

@@ -24,16 +24,18 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv)
         ->required()
         ->check([](const std::string& name) { return IsImageFileName(name) ? "" : "must end in .tif, .tiff or .png"; });
     app.add_flag("--large", options.large, "First look for a shift of more than a few pixels, from coarse to fine");
-    app.add_option("--step", options.step, "The factor between two levels of that search")
+    app.add_option("--step", options.step, "The factor between two levels of that search; by default 3")
         ->check(CLI::Range(2, 5))
-        ->capture_default_str();
+        ->option_text("2..5");
     app.add_flag("--replace", options.replace,
                  "Register in the target's window, and save that; --sample has no effect");
-    app.add_option("--sample", options.sample, "The sample format of the result")
+    app.add_option("--sample", options.sample,
+                   "Of the result: AsTarget (the default), Int8, Int16, Int32, Float32, Float64")
         ->check(CLI::IsMember({"AsTarget", "Int8", "Int16", "Int32", "Float32", "Float64"}))
-        ->capture_default_str();
+        ->option_text("FORMAT");
     app.add_option("--threads", options.threads, "The most threads to use; by default one for each processor")
-        ->check(CLI::Range(1, 1023));
+        ->check(CLI::Range(1, 1023))
+        ->option_text("N");
     addFile("--module", options.module, "The module to load; by default the one built with this command");
 
     try {

@@ -30,8 +30,11 @@ public:
     template <typename Calls>
     void Run(Calls calls)
     {
-        if (setjmp(png_jmpbuf(png)))
-            throw std::runtime_error("damaged or incomplete PNG file (" + m_error + ')');
+        if (setjmp(png_jmpbuf(png))) {
+            if (std::ferror(m_file.get()))
+                ThrowSystemError();
+            throw std::runtime_error(m_writing ? m_error : "damaged or incomplete PNG file (" + m_error + ')');
+        }
         calls();
     }
 

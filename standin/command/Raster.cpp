@@ -30,6 +30,16 @@ std::string Extension(const std::filesystem::path& path)
     return extension;
 }
 
+/// Those of an existing file, or else those that a new one would get.
+mode_t PermissionsFor(const std::filesystem::path& path)
+{
+    if (struct stat existing; stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 0777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 /// A new, empty file beside `destination`, removed again unless it has taken the destination's place.
 class TemporaryFile {
 public:
@@ -38,9 +48,6 @@ public:
         const int descriptor = mkstemp(m_path.data());
         if (descriptor < 0)
             ThrowSystemError();
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(descriptor, 0666 & ~mask);
         close(descriptor);
     }
     TemporaryFile(const TemporaryFile&) = delete;
@@ -101,6 +108,8 @@ void Raster::GetInterleavedRow(std::byte* pixels, int y) const
 Raster ReadImageFile(const std::filesystem::path& path)
 {
     return ForFile(path, [&] {
+        if (std::error_code ignored; is_fifo(path, ignored)) // Its first bytes could not be read a second time.
+            throw std::runtime_error("a pipe cannot be read as an image file");
         char buffer[4];
         const File file = OpenFile(path.c_str(), "rb");
         const std::string_view start(buffer, std::fread(buffer, 1, sizeof buffer, file.get()));
@@ -125,6 +134,7 @@ void WriteImageFile(const std::filesystem::path& path, const Raster& raster)
     ForFile(path, [&] {
         const TemporaryFile file(path);
         (Extension(path) == ".png" ? WritePNG : WriteTIFF)(file.Path(), raster);
+        chmod(file.Path(), PermissionsFor(path)); // A file system without permissions may refuse.
         if (std::rename(file.Path(), path.c_str()) != 0)
             ThrowSystemError();
     });

@@ -37,7 +37,8 @@ Raster ReadImageFile(const std::filesystem::path& path);
 /// Whether the extension names a format that `WriteImageFile` knows.
 bool IsImageFileName(const std::filesystem::path& path);
 
-/// Writes the format that the extension names. After a failure an existing file is as it was.
+/// Writes the format that the extension names. After a failure an existing file is as it was; after success it
+/// has kept its permissions.
 void WriteImageFile(const std::filesystem::path& path, const Raster& raster);
 
 // The two formats.

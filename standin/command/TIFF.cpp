@@ -1,3 +1,4 @@
+#include "standin/command/File.h"
 #include "standin/command/Raster.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 /// An open TIFF file that turns libtiff's failures into exceptions and keeps its warnings quiet.
 class TIFFFile {
 public:
-    TIFFFile(const char* path, const char* mode)
+    TIFFFile(const char* path, const char* mode) : m_writing(mode[0] == 'w')
     {
         const std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
                                                                                    TIFFOpenOptionsFree);
@@ -25,6 +26,8 @@ public:
 
     void Check(bool succeeded) const
     {
+        if (!succeeded && m_writing)
+            ThrowSystemError(); // libtiff's own message does not tell why a write failed.
         if (!succeeded)
             throw std::runtime_error("damaged or incomplete TIFF file" + m_error);
     }
@@ -45,6 +48,7 @@ private:
         return 1;
     }
 
+    bool m_writing;
     std::string m_error;
     std::unique_ptr<TIFF, void (*)(TIFF*)> m_file{nullptr, TIFFClose};
 };

@@ -3,6 +3,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <cstring>
+#include <numeric>
 #include <sys/wait.h>
 
 namespace ovl {
@@ -64,6 +65,9 @@ TEST_F(Command, FailsWithAMessageAndLeavesTheOutputAlone)
     const standin::Raster flat(width, height, 1, 8, false);
     std::memset(flat.Plane(0), 100, flat.PlaneSize());
     standin::WriteImageFile(folder / "flat.png", flat);
+    const standin::Raster counts(width, height, 1, 32, true);
+    std::iota(reinterpret_cast<float*>(counts.Plane(0)), reinterpret_cast<float*>(counts.Plane(1)), 0.0f);
+    standin::WriteImageFile(folder / "counts.tif", counts);
     folder.Write("empty.tif", "");
     folder.Write("text.tif", "no image");
     folder.Write("out.png", "precious");
@@ -73,6 +77,7 @@ TEST_F(Command, FailsWithAMessageAndLeavesTheOutputAlone)
         {"--reference missing.tif" + rest, 1, "missing.tif: No such file"},
         {"--reference empty.tif" + rest, 1, "empty.tif: the file is empty"},
         {"--reference text.tif" + rest, 1, "neither a TIFF nor a PNG"},
+        {"--reference counts.tif" + rest, 1, "counts.tif: floating-point samples must be scaled"},
         {"--reference flat.png" + rest, 1, "Singular matrix."},
         {pair + "--output out.png", 1, "use --sample Int16"},
         {pair + "--output nowhere/out.tif", 1, "nowhere/out.tif: No such file"},
@@ -85,8 +90,13 @@ TEST_F(Command, FailsWithAMessageAndLeavesTheOutputAlone)
         EXPECT_THAT(folder.Read("stderr"), HasSubstr(message));
         EXPECT_EQ(folder.Read("out.png"), "precious");
     }
+    for (const std::string output : {"out.png", "out.tif"}) {
+        EXPECT_EQ(Run(pair + "--sample Int16 --output " + output, "ulimit -f 20 && "), 1);
+        EXPECT_THAT(folder.Read("stderr"), HasSubstr(output + ": File too large"));
+    }
+    EXPECT_EQ(folder.Read("out.png"), "precious");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("out.png.")));
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("out.png", Not(testing::StartsWith("out"))));
 }
 
 TEST_F(Command, AnInterruptAborts)

@@ -1,7 +1,9 @@
+#include "standin/command/File.h"
 #include "standin/command/Raster.h"
 #include "support/TemporaryFolder.h"
 
 #include <numeric>
+#include <png.h>
 #include <random>
 #include <tiffio.h>
 
@@ -70,6 +72,41 @@ TEST_F(ImageFile, ReadsTiledPlanesInTheOtherByteOrder)
     EXPECT_EQ(sample(3, 2, 0), 35);
     EXPECT_EQ(sample(17, 1, 1), 5017);
     EXPECT_EQ(sample(19, 17, 2), 11019);
+}
+
+TEST_F(ImageFile, ReadsInterlacedPNGWithTheHighByteFirst)
+{
+    // Each sample is 256 times its row plus its column.
+    std::array<std::array<png_byte, 2 * 9>, 9> rows;
+    std::array<png_bytep, 9> starts;
+    for (int y = 0; y < 9; ++y) {
+        starts[y] = rows[y].data();
+        for (int x = 0; x < 9; ++x)
+            rows[y][2 * x] = y, rows[y][2 * x + 1] = x;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_IHDR(png, info, 9, 9, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7, 0, 0);
+    png_set_rows(png, info, starts.data());
+    {
+        const File file = OpenFile((folder / "interlaced").c_str(), "wb");
+        png_init_io(png, file.get());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+
+    const Raster raster = ReadImageFile(folder / "interlaced");
+    for (int i = 0; i < 9 * 9; ++i)
+        ASSERT_EQ(reinterpret_cast<uint16_t*>(raster.Plane(0))[i], i / 9 * 256 + i % 9);
+}
+
+TEST_F(ImageFile, APrivateFileStaysPrivate)
+{
+    using std::filesystem::perms;
+    folder.Write("a.png", "");
+    permissions(folder / "a.png", perms::owner_read | perms::group_read);
+    WriteImageFile(folder / "a.png", Noise(1, 8, false));
+    EXPECT_EQ(status(folder / "a.png").permissions(), perms::owner_read | perms::group_read);
 }
 
 TEST_F(ImageFile, EveryTruncationIsAnErrorThatNamesTheFile)
