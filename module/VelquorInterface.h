@@ -30,6 +30,7 @@ public:
 
     /// When a control cannot be made, none is kept and the next launch tries again.
     bool Launch(const MetaProcess& process, const ProcessImplementation*, bool& dynamic, unsigned& flags) override;
+    using ProcessInterface::Launch;
 
     ProcessImplementation* NewProcess() const override { return new VelquorInstance(instance); }
     bool RequiresInstanceValidation() const override { return true; }
