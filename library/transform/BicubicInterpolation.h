@@ -22,6 +22,7 @@ struct SplineWeights {
     }
 
     /// The cubic value, or a blend of the inner pair where the outer pair would take away `threshold` of it or more.
+    /// For `s` in [0, 1].
     double Blend(double f0, double f1, double f2, double f3, double threshold) const
     {
         const double inner = w2 * f2 + w1 * f1;
@@ -33,6 +34,12 @@ struct SplineWeights {
     double Blend(const T* f, double threshold) const
     {
         return Blend(f[0], f[1], f[2], f[3], threshold);
+    }
+
+    /// The same for any `s`. Where the inner weights cancel, as at -1, at 2 and far away, the cubic value stands.
+    double BlendAnywhere(const double* f, double threshold) const
+    {
+        return w1 + w2 != 0 ? Blend(f, threshold) : (w2 * f[2] + w1 * f[1]) + (w3 * f[3] + w0 * f[0]);
     }
 };
 
@@ -74,9 +81,9 @@ public:
             double samples[4];
             for (int j = 0; j < 4; ++j)
                 samples[j] = this->Neighbour(column - 1 + j, row - 1 + i);
-            rows[i] = across.Blend(samples, m_threshold);
+            rows[i] = across.BlendAnywhere(samples, m_threshold);
         }
-        return down.Blend(rows, m_threshold);
+        return down.BlendAnywhere(rows, m_threshold);
     }
 
 private:

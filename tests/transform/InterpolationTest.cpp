@@ -67,6 +67,16 @@ TEST(Bicubic, ReadsNothingOutsideForWildCoordinates)
     }
 }
 
+TEST(Bicubic, DoesNotDivideByInnerWeightsThatCancel)
+{
+    // At -1 the weights are 2, -3, 3 and -1, and at 2 the same in reverse.
+    const std::vector<double> samples{0, 0, 1};
+    EXPECT_EQ((*Spline(0.3f, samples, 3))(-1, 0), -1);
+    EXPECT_EQ((*Spline(0.3f, samples, 3))(4, 0), 0);
+    EXPECT_EQ((*Spline(0.3f, samples, 1))(0, -1), -1);
+    EXPECT_EQ((*Spline(0.3f, samples, 1))(1e20, 0), 0);
+}
+
 TEST(Bicubic, KeepsItsSamplesWhenInitializationIsRefused)
 {
     const std::vector<uint32> samples{4294967295};
