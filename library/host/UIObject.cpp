@@ -135,7 +135,13 @@ void UIObject::SetObjectId(const String& id)
 
 void UIObject::Hold(void* handle)
 {
-    m_alias = Index().Add(handle);
+    try {
+        m_alias = Index().Add(handle);
+    } catch (...) {
+        // No wrapper owns the reference yet, so no destructor would give it back.
+        API->UI.DetachFromUIObject(ModuleHandle(), handle);
+        throw;
+    }
     m_handle = handle;
 }
 
