@@ -27,35 +27,40 @@ template <typename P>
 void Convolve(GenericImage<P>& image, const Convolution& convolution)
 {
     convolution.ValidateFilter();
+    if (!convolution.IsHighPass())
+        return OVL_CorrelationEngine::DoApply(image, convolution);
+
     if constexpr (P::isInteger) {
-        using Q = std::conditional_t<P::bitsPerSample == 32, DoublePixelTraits, FloatPixelTraits>;
-        if (convolution.IsHighPass())
-            return OVL_CorrelationEngine::HighPassIntegerImage<P, Q>(image, convolution);
-    }
-
-    OVL_CorrelationEngine::DoApply(image, convolution);
-
-    if constexpr (P::isFloat)
-        if (convolution.IsHighPass() && convolution.IsHighPassRescalingEnabled() &&
-            !convolution.IsRawHighPassEnabled()) {
+        using Work = std::conditional_t<P::bitsPerSample == 32, DImage, Image>;
+        OVL_CorrelationEngine::HighPassIntegerImage(image, convolution, static_cast<Work*>(nullptr));
+    } else {
+        const bool raw = convolution.IsRawHighPassEnabled(), rescale = convolution.IsHighPassRescalingEnabled();
+        OVL_CorrelationEngine::DoApply(image, convolution, /*truncate=*/!raw && !rescale);
+        if (rescale && !raw) {
             const SilentMonitor silent(image);
             image.Normalize(0, 1);
         }
+    }
 }
 
 } // namespace
 
 template <typename P, typename Q>
-void OVL_CorrelationEngine::HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution)
+void OVL_CorrelationEngine::HighPassIntegerImage(GenericImage<P>& image, const Convolution& convolution,
+                                                 GenericImage<Q>*)
 {
     GenericImage<Q> work;
     work.Assign(image);
     Convolve(work, convolution);
 
     const SilentMonitor silent(image);
-    const Rect selection = image.SelectedRectangle().Ordered();
+    const Rect& selection = image.SelectedRectangle();
     image.Apply(work, ImageOp::Mov, Point(selection.x0, selection.y0));
 }
+
+template void OVL_CorrelationEngine::HighPassIntegerImage(UInt8Image&, const Convolution&, Image*);
+template void OVL_CorrelationEngine::HighPassIntegerImage(UInt16Image&, const Convolution&, Image*);
+template void OVL_CorrelationEngine::HighPassIntegerImage(UInt32Image&, const Convolution&, DImage*);
 
 Convolution::Convolution(const KernelFilter& filter) : m_filter(filter.Clone())
 {

@@ -54,13 +54,11 @@ class Correlation {
     using Real = std::conditional_t<std::is_same_v<T, double> || std::is_same_v<T, uint32>, double, float>;
 
 public:
-    Correlation(const AbstractImage& image, const Rect& rect, const Convolution& convolution, int span)
+    Correlation(const AbstractImage& image, const Rect& rect, const Convolution& convolution, int span, bool truncate)
         : m_kernel(convolution.Filter().Coefficients()), m_distance(convolution.InterlacingDistance()), m_span(span),
           m_half(span / 2), m_weight(convolution.Weight()), m_lowThreshold(InSamples(convolution.LowThreshold())),
-          m_highThreshold(InSamples(convolution.HighThreshold())),
-          m_truncate(convolution.IsHighPass() && !convolution.IsRawHighPassEnabled() &&
-                     !convolution.IsHighPassRescalingEnabled()),
-          m_rect(rect), m_width(rect.Width()), m_imageWidth(image.Width()), m_imageHeight(image.Height()),
+          m_highThreshold(InSamples(convolution.HighThreshold())), m_truncate(truncate), m_rect(rect),
+          m_width(rect.Width()), m_imageWidth(image.Width()), m_imageHeight(image.Height()),
           m_bands(convolution.NumberOfThreads(rect.Height(), span))
     {
         if (!convolution.Filter().IsFlipped())
@@ -182,7 +180,7 @@ private:
 } // namespace
 
 template <typename P>
-void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& convolution)
+void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& convolution, bool truncate)
 {
     using T = typename P::sample;
     Rect rect;
@@ -198,7 +196,7 @@ void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& c
         return;
     }
 
-    Correlation<T> correlation(image, rect, convolution, int(span));
+    Correlation<T> correlation(image, rect, convolution, int(span), truncate);
     const int channels = lastChannel - firstChannel + 1;
     if (image.IsUnique() || rect != image.Bounds() || channels != image.NumberOfChannels()) {
         for (int c = firstChannel; c <= lastChannel; ++c)
@@ -217,7 +215,7 @@ void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& c
     image.SetRangeClipping(selections.clipLow, selections.clipHigh, selections.clipped);
 }
 
-#define OVL_INSTANTIATE(P) template void OVL_CorrelationEngine::DoApply(GenericImage<P>&, const Convolution&);
+#define OVL_INSTANTIATE(P) template void OVL_CorrelationEngine::DoApply(GenericImage<P>&, const Convolution&, bool);
 OVL_FOR_EACH_REAL_PIXEL_TYPE(OVL_INSTANTIATE)
 
 } // namespace ovl
