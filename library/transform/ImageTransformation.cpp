@@ -19,7 +19,7 @@ OVL_FOR_EACH_PIXEL_TYPE(OVL_DEFINE_APPLY, ImageTransformation, Refuse)
 
 int ThreadOptions::NumberOfThreads(size_t items, size_t itemsPerThread) const
 {
-    return m_parallel ? std::min(int(Thread::NumberOfThreads(items, itemsPerThread)), m_maxProcessors) : 1;
+    return m_parallel ? std::min(Thread::NumberOfThreads(items, itemsPerThread), m_maxProcessors) : 1;
 }
 
 } // namespace ovl

@@ -12,9 +12,9 @@
 // The resampler behind rotation and translation. What tells them apart is a coordinate map:
 //
 //   - `map(x, y)` is the source position of an output pixel. Along a row, each of its coordinates is monotonic.
-//   - `Map::SplineRows<T>(map, spline, width)` is the map's fast way with the bicubic spline, one object for each
-//   thread.
-//     Called with `(y, begin, end, row)`, it writes those columns of a row, all of whose neighbours are in the source.
+//   - `Map::SplineRows<T>(map, spline, width)` is the map's fast way with the bicubic spline, one object to a band.
+//     Called with `(y, begin, end, row)` for rows from top to bottom, it writes those columns of a row, all of whose
+//     neighbours are in the source.
 namespace ovl {
 
 template <typename T, typename Map>
