@@ -44,11 +44,11 @@ int Collate(const T* s1, size_t length1, const T* s2, size_t length2, bool caseS
     const auto beforeNul = [](const T* s, size_t n) { return size_t(std::find(s, s + n, T()) - s); };
     const size_t clipped1 = beforeNul(s1, length1), clipped2 = beforeNul(s2, length2);
     const auto keys = [&](const T* s) {
-        std::conditional_t<sizeof(T) == 1, std::string, std::wstring> text(std::min(clipped1, clipped2), 0);
+        std::conditional_t<isWide<T>, std::wstring, std::string> text(std::min(clipped1, clipped2), 0);
         std::transform(s, s + text.size(), text.begin(), [&](T c) { return Key(c, caseSensitive); });
         return text;
     };
-    if constexpr (sizeof(T) == 1) {
+    if constexpr (!isWide<T>) {
         // Case-sensitive texts that end at their lengths are collated whole, not cut to the shorter one.
         const int order = caseSensitive
                               ? std::strcoll(std::string(s1, clipped1).c_str(), std::string(s2, clipped2).c_str())

@@ -10,6 +10,9 @@ namespace ovl {
 template <typename T>
 concept Character = std::same_as<T, char> || std::same_as<T, char16_t>;
 
+template <Character T>
+inline constexpr bool isWide = sizeof(T) > 1;
+
 /// ISO 8859-1 letter case, as 256 entries indexed by the unsigned byte.
 extern const uint8* const OVL_toLowercaseLatin1;
 extern const uint8* const OVL_toUppercaseLatin1;
@@ -28,7 +31,7 @@ struct GenericCharTraits {
     /// What case-insensitive operations compare: the ISO 8859-1 lower case below 256, `OVL_ToCaseFolded` above.
     static T ToCaseFolded(T c)
     {
-        if constexpr (sizeof(T) > 1)
+        if constexpr (isWide<T>)
             if (c > 0xFF)
                 return OVL_ToCaseFolded(c);
         return T(OVL_toLowercaseLatin1[uint8(c)]);

@@ -43,8 +43,8 @@ private:
         Link* next;
     };
 
-    static bool TryLock() { return !s_locked.test_and_set(std::memory_order_acquire); }
-    static void Unlock() { s_locked.clear(std::memory_order_release); }
+    static bool TryLock() { return !s_freeLock.test_and_set(std::memory_order_acquire); }
+    static void Unlock() { s_freeLock.clear(std::memory_order_release); }
 
     void* Pop()
     {
@@ -52,7 +52,7 @@ private:
         return std::exchange(m_head, m_head->next);
     }
 
-    static inline std::atomic_flag s_locked; // not a member: it is consulted after the list's destruction
+    static inline std::atomic_flag s_freeLock; // not a member: it is consulted after the list's destruction
     Link* m_head = nullptr;
 };
 
@@ -133,7 +133,7 @@ GenericString<T>::GenericString(const char16_t* text, size_t n)
 template <Character T>
 GenericString<T>::GenericString(const OtherString& text)
 {
-    InsertUnits(0, isWide ? text.Units() : BeforeNul(text.c_str()));
+    InsertUnits(0, isWide<T> ? text.Units() : BeforeNul(text.c_str()));
 }
 
 template <Character T>

@@ -43,8 +43,7 @@ using RandomizationOptions = Flags<RandomizationOption::mask_type>;
 /// nothing.
 template <Character T>
 class GenericString {
-    static constexpr bool isWide = sizeof(T) > 1;
-    using OtherString = GenericString<std::conditional_t<isWide, char, char16_t>>;
+    using OtherString = GenericString<std::conditional_t<isWide<T>, char, char16_t>>;
 
 public:
     using char_type = T;
@@ -55,10 +54,10 @@ public:
     /// At most `n` units, ending at the first NUL. A byte widens to the unit of the same value, and a unit narrows to
     /// its low byte.
     GenericString(const char* text, size_t n = notFound);
-    explicit(!isWide) GenericString(const char16_t* text, size_t n = notFound);
+    explicit(!isWide<T>) GenericString(const char16_t* text, size_t n = notFound);
 
     /// Widening keeps the whole length; narrowing ends at the first NUL.
-    explicit(!isWide) GenericString(const OtherString& text);
+    explicit(!isWide<T>) GenericString(const OtherString& text);
 
     GenericString(T c, size_t n) { Insert(0, c, n); }
 
@@ -112,7 +111,7 @@ public:
     void Assign(const GenericString& other) noexcept { *this = other; }
 
     /// At most `n` wide characters from `i` on; one above U+FFFF becomes "?".
-    void Assign(const wchar_t* text, size_t i = 0, size_t n = notFound) requires isWide;
+    void Assign(const wchar_t* text, size_t i = 0, size_t n = notFound) requires isWide<T>;
 
     /// Takes the characters of `other`, which is left empty unless it is this string.
     void Transfer(GenericString& other) noexcept { *this = std::move(other); }
@@ -237,9 +236,9 @@ public:
     int VFormat(const char* format, va_list arguments);
     int AppendVFormat(const char* format, va_list arguments);
 
-    GenericString& Format(const wchar_t* format, ...) requires isWide;
-    int VFormat(const wchar_t* format, va_list arguments) requires isWide;
-    int AppendVFormat(const wchar_t* format, va_list arguments) requires isWide;
+    GenericString& Format(const wchar_t* format, ...) requires isWide<T>;
+    int VFormat(const wchar_t* format, va_list arguments) requires isWide<T>;
+    int AppendVFormat(const wchar_t* format, va_list arguments) requires isWide<T>;
 
     // Parsing. The whole text, less blanks at its ends, must be one value in the C library's syntax; base 0 follows
     // the prefix. Otherwise a `To` form raises `ParseError`, and a `TryTo` form returns false and leaves `value` alone.
@@ -263,27 +262,27 @@ public:
     // Encodings. The static converters take at most `n` units from position `i` of a zero-terminated text.
 
     /// A lone surrogate is encoded like any other unit.
-    static IsoString UTF16ToUTF8(const char16_t* text, size_t i = 0, size_t n = notFound) requires isWide;
+    static IsoString UTF16ToUTF8(const char16_t* text, size_t i = 0, size_t n = notFound) requires isWide<T>;
 
     /// Skips a byte order mark; malformed input, U+FFFE and U+FFFF become U+FFFD.
-    static String UTF8ToUTF16(const char* text, size_t i = 0, size_t n = notFound) requires isWide;
+    static String UTF8ToUTF16(const char* text, size_t i = 0, size_t n = notFound) requires isWide<T>;
 
     /// Surrogates pass; a value above U+10FFFF becomes U+FFFD.
-    static String UTF32ToUTF16(const uint32* text, size_t i = 0, size_t n = notFound) requires isWide;
+    static String UTF32ToUTF16(const uint32* text, size_t i = 0, size_t n = notFound) requires isWide<T>;
 
     /// Lone surrogates pass. The last element is 0.
-    static Array<uint32> UTF16ToUTF32(const char16_t* text, size_t i = 0, size_t n = notFound) requires isWide;
+    static Array<uint32> UTF16ToUTF32(const char16_t* text, size_t i = 0, size_t n = notFound) requires isWide<T>;
 
     /// To and from the locale's multibyte encoding; empty if any character cannot be converted.
-    IsoString ToMBS() const requires isWide;
-    String MBSToWCS() const requires(!isWide);
+    IsoString ToMBS() const requires isWide<T>;
+    String MBSToWCS() const requires(!isWide<T>);
 
     /// A unit that does not fit becomes "?".
-    IsoString ToIsoString() const requires isWide;
-    IsoString To7BitASCII() const requires isWide;
+    IsoString ToIsoString() const requires isWide<T>;
+    IsoString To7BitASCII() const requires isWide<T>;
 
     /// One element for each unit, and a final 0.
-    Array<wchar_t> ToWCharArray(size_t i = 0, size_t n = notFound) const requires isWide;
+    Array<wchar_t> ToWCharArray(size_t i = 0, size_t n = notFound) const requires isWide<T>;
 
     // Random text, not fit for secrets
 

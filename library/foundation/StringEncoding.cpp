@@ -108,7 +108,7 @@ String EncodeUtf16(std::wstring_view codePoints)
 }
 
 template <Character T>
-IsoString GenericString<T>::UTF16ToUTF8(const char16_t* text, size_t i, size_t n) requires isWide
+IsoString GenericString<T>::UTF16ToUTF8(const char16_t* text, size_t i, size_t n) requires isWide<T>
 {
     auto units = Select(text, i, n);
     return Written<char>(3 * units.size(), [&](char* out) {
@@ -119,7 +119,7 @@ IsoString GenericString<T>::UTF16ToUTF8(const char16_t* text, size_t i, size_t n
 }
 
 template <Character T>
-String GenericString<T>::UTF8ToUTF16(const char* text, size_t i, size_t n) requires isWide
+String GenericString<T>::UTF8ToUTF16(const char* text, size_t i, size_t n) requires isWide<T>
 {
     auto bytes = Select(text, i, n);
     if (std::string_view(bytes.data(), bytes.size()).starts_with("\xEF\xBB\xBF"))
@@ -132,13 +132,13 @@ String GenericString<T>::UTF8ToUTF16(const char* text, size_t i, size_t n) requi
 }
 
 template <Character T>
-String GenericString<T>::UTF32ToUTF16(const uint32* text, size_t i, size_t n) requires isWide
+String GenericString<T>::UTF32ToUTF16(const uint32* text, size_t i, size_t n) requires isWide<T>
 {
     return FromCodePoints(Select(text, i, n));
 }
 
 template <Character T>
-Array<uint32> GenericString<T>::UTF16ToUTF32(const char16_t* text, size_t i, size_t n) requires isWide
+Array<uint32> GenericString<T>::UTF16ToUTF32(const char16_t* text, size_t i, size_t n) requires isWide<T>
 {
     Array<uint32> codePoints;
     for (auto units = Select(text, i, n); !units.empty();)
@@ -148,7 +148,7 @@ Array<uint32> GenericString<T>::UTF16ToUTF32(const char16_t* text, size_t i, siz
 }
 
 template <Character T>
-IsoString GenericString<T>::ToMBS() const requires isWide
+IsoString GenericString<T>::ToMBS() const requires isWide<T>
 {
     const Array<uint32> codePoints = UTF16ToUTF32(c_str());
     const Array<wchar_t> wide(codePoints.Begin(), codePoints.End());
@@ -160,7 +160,7 @@ IsoString GenericString<T>::ToMBS() const requires isWide
 }
 
 template <Character T>
-String GenericString<T>::MBSToWCS() const requires(!isWide)
+String GenericString<T>::MBSToWCS() const requires(!isWide<T>)
 {
     const size_t length = std::mbstowcs(nullptr, c_str(), 0);
     if (length == size_t(-1))
@@ -170,19 +170,19 @@ String GenericString<T>::MBSToWCS() const requires(!isWide)
 }
 
 template <Character T>
-IsoString GenericString<T>::ToIsoString() const requires isWide
+IsoString GenericString<T>::ToIsoString() const requires isWide<T>
 {
     return Narrowed<char, T>(Units(), 0xFF);
 }
 
 template <Character T>
-IsoString GenericString<T>::To7BitASCII() const requires isWide
+IsoString GenericString<T>::To7BitASCII() const requires isWide<T>
 {
     return Narrowed<char, T>(Units(), 0x7F);
 }
 
 template <Character T>
-Array<wchar_t> GenericString<T>::ToWCharArray(size_t i, size_t n) const requires isWide
+Array<wchar_t> GenericString<T>::ToWCharArray(size_t i, size_t n) const requires isWide<T>
 {
     const auto units = Units().substr(std::min(i, Length()), n);
     Array<wchar_t> wide(units.size() + 1);
@@ -191,7 +191,7 @@ Array<wchar_t> GenericString<T>::ToWCharArray(size_t i, size_t n) const requires
 }
 
 template <Character T>
-void GenericString<T>::Assign(const wchar_t* text, size_t i, size_t n) requires isWide
+void GenericString<T>::Assign(const wchar_t* text, size_t i, size_t n) requires isWide<T>
 {
     *this = Narrowed<T>(Select(text, i, n), 0xFFFF);
 }
@@ -201,7 +201,15 @@ std::ostream& operator<<(std::ostream& stream, const String& text)
     return stream << text.ToIsoString().c_str();
 }
 
-template class GenericString<char>;
-template class GenericString<char16_t>;
+template IsoString String::UTF16ToUTF8(const char16_t*, size_t, size_t);
+template String String::UTF8ToUTF16(const char*, size_t, size_t);
+template String String::UTF32ToUTF16(const uint32*, size_t, size_t);
+template Array<uint32> String::UTF16ToUTF32(const char16_t*, size_t, size_t);
+template IsoString String::ToMBS() const;
+template String IsoString::MBSToWCS() const;
+template IsoString String::ToIsoString() const;
+template IsoString String::To7BitASCII() const;
+template Array<wchar_t> String::ToWCharArray(size_t, size_t) const;
+template void String::Assign(const wchar_t*, size_t, size_t);
 
 } // namespace ovl

@@ -78,7 +78,7 @@ int GenericString<T>::AppendVFormat(const char* format, va_list arguments)
 }
 
 template <Character T>
-int GenericString<T>::VFormat(const wchar_t* format, va_list arguments) requires isWide
+int GenericString<T>::VFormat(const wchar_t* format, va_list arguments) requires isWide<T>
 {
     int count;
     Assign(Formatted(format, arguments, count));
@@ -86,7 +86,7 @@ int GenericString<T>::VFormat(const wchar_t* format, va_list arguments) requires
 }
 
 template <Character T>
-int GenericString<T>::AppendVFormat(const wchar_t* format, va_list arguments) requires isWide
+int GenericString<T>::AppendVFormat(const wchar_t* format, va_list arguments) requires isWide<T>
 {
     int count;
     Append(Formatted(format, arguments, count));
@@ -112,7 +112,7 @@ GenericString<T>& GenericString<T>::AppendFormat(const char* format, ...)
 }
 
 template <Character T>
-GenericString<T>& GenericString<T>::Format(const wchar_t* format, ...) requires isWide
+GenericString<T>& GenericString<T>::Format(const wchar_t* format, ...) requires isWide<T>
 {
     Arguments arguments;
     va_start(arguments.list, format);
@@ -120,7 +120,16 @@ GenericString<T>& GenericString<T>::Format(const wchar_t* format, ...) requires 
     return *this;
 }
 
-template class GenericString<char>;
-template class GenericString<char16_t>;
+template IsoString& IsoString::Format(const char*, ...);
+template IsoString& IsoString::AppendFormat(const char*, ...);
+template int IsoString::VFormat(const char*, va_list);
+template int IsoString::AppendVFormat(const char*, va_list);
+template String& String::Format(const char*, ...);
+template String& String::AppendFormat(const char*, ...);
+template int String::VFormat(const char*, va_list);
+template int String::AppendVFormat(const char*, va_list);
+template String& String::Format(const wchar_t*, ...);
+template int String::VFormat(const wchar_t*, va_list);
+template int String::AppendVFormat(const wchar_t*, va_list);
 
 } // namespace ovl

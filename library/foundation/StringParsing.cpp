@@ -51,7 +51,7 @@ Failure Parse(const GenericString<T>& text, Value& value, int base = 0)
     if (number.IsEmpty())
         return {"empty string", false};
 
-    using Char = std::conditional_t<sizeof(T) == 1, char, wchar_t>;
+    using Char = std::conditional_t<isWide<T>, wchar_t, char>;
     const Array<Char> terminated(number.c_str(), number.c_str() + number.Length() + 1);
     Char* end = nullptr;
     errno = 0;
@@ -180,7 +180,18 @@ bool GenericString<T>::TryToBool(bool& value) const
     return true;
 }
 
-template class GenericString<char>;
-template class GenericString<char16_t>;
+#define OVL_INSTANTIATE(Value, Name, ...)                                                                              \
+    template Value String::To##Name(__VA_ARGS__) const;                                                                \
+    template Value IsoString::To##Name(__VA_ARGS__) const;                                                             \
+    template bool String::TryTo##Name(Value& __VA_OPT__(, ) __VA_ARGS__) const;                                        \
+    template bool IsoString::TryTo##Name(Value& __VA_OPT__(, ) __VA_ARGS__) const;
+
+OVL_INSTANTIATE(int, Int, int)
+OVL_INSTANTIATE(unsigned, UInt, int)
+OVL_INSTANTIATE(long long, Int64, int)
+OVL_INSTANTIATE(unsigned long long, UInt64, int)
+OVL_INSTANTIATE(float, Float)
+OVL_INSTANTIATE(double, Double)
+OVL_INSTANTIATE(bool, Bool)
 
 } // namespace ovl

@@ -18,16 +18,16 @@ static_assert(maximumProcessors == CPU_SETSIZE);
 
 bool IsAffinityEnabled()
 {
-    static const bool enabled = OrvalisSettings::GlobalFlag("Process/EnableThreadCPUAffinity");
-    return enabled;
+    static const bool s_enableAffinity = OrvalisSettings::GlobalFlag("Process/EnableThreadCPUAffinity");
+    return s_enableAffinity;
 }
 
 int NumberOfProcessors()
 {
-    static std::atomic<int> count = 0;
-    if (count == 0)
-        count = OrvalisSettings::GlobalInteger("System/NumberOfProcessors");
-    return count;
+    static std::atomic<int> numberOfProcessors = 0;
+    if (numberOfProcessors == 0)
+        numberOfProcessors = OrvalisSettings::GlobalInteger("System/NumberOfProcessors");
+    return numberOfProcessors;
 }
 
 } // namespace

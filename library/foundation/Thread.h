@@ -24,6 +24,9 @@ public:
 
     /// Creates the host thread, idle.
     Thread();
+
+    /// Takes over an existing handle, which may be null, without a host call.
+    explicit Thread(void* handle) : UIObject(handle) {}
     explicit Thread(AdoptHandle handle) : UIObject(handle) {}
 
     // The host knows a thread by its address.

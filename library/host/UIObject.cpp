@@ -39,8 +39,8 @@ private:
 
 UIObjectIndex& Index()
 {
-    static NeverDestroyed<UIObjectIndex> index;
-    return *index;
+    static NeverDestroyed<UIObjectIndex> s_objects;
+    return *s_objects;
 }
 
 /// The controls of a panel are never destroyed, so their entries would be lost with the library when it is closed.

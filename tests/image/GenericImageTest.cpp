@@ -113,6 +113,21 @@ TEST_F(GenericImageTest, ACopySharesPixelsUntilItChanges)
     }
 }
 
+TEST_F(GenericImageTest, ADetachedArraySharesWholeImagesAndCutsSelectedOnes)
+{
+    Array<Image> images(3);
+    images[0] = images[1] = NumberedImage(2, 2);
+    images[1].SelectRectangle(Rect(1, 0, 2, 2));
+
+    Array<Image> copy = images;
+    copy.SetUnique();
+
+    EXPECT_EQ(std::as_const(copy)[0].PixelData(), std::as_const(images)[0].PixelData());
+    EXPECT_THAT(Samples(copy[1]), ElementsAre(1, 11));
+    EXPECT_THAT(Samples(images[1]), ElementsAre(0, 1, 10, 11));
+    EXPECT_TRUE(copy[2].IsEmpty());
+}
+
 TEST_F(GenericImageTest, CopiesDetachInThreadsOfTheirOwn)
 {
     Array<Image> images(4);
