@@ -79,13 +79,25 @@ Raster ReadTIFF(const char* path)
     const auto block = std::make_unique_for_overwrite<std::byte[]>(blockSize);
     const auto readBlock = tiled ? TIFFReadEncodedTile : TIFFReadEncodedStrip;
 
+    // Some decoders report success for data that cover only part of a block, which shows in its last byte.
+    const auto readsWhole = [&](uint32_t index, tmsize_t size) {
+        for (const std::byte mark : {std::byte(0xA5), std::byte(0x5A)}) {
+            block[size - 1] = mark;
+            if (readBlock(file, index, block.get(), blockSize) < size)
+                return false;
+            if (block[size - 1] != mark)
+                return true;
+        }
+        return false;
+    };
+
     uint32_t index = 0;
     for (int channel = 0; channel < raster.channels; channel += blockChannels)
         for (int64_t y = 0; y < raster.height; y += blockHeight)
             for (int64_t x = 0; x < raster.width; x += blockWidth) {
                 const int64_t rows = std::min(blockHeight, raster.height - y);
                 const int columns = int(std::min(blockWidth, raster.width - x));
-                file.Check(readBlock(file, index++, block.get(), blockSize) / rowSize >= rows);
+                file.Check(blockSize / rowSize >= rows && readsWhole(index++, rows * rowSize));
                 for (int row = 0; row < rows; ++row)
                     raster.SetPixels(&block[row * rowSize], int(x), int(y + row), columns, channel, blockChannels);
             }

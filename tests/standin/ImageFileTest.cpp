@@ -122,5 +122,29 @@ TEST_F(ImageFile, EveryTruncationIsAnErrorThatNamesTheFile)
     }
 }
 
+TEST_F(ImageFile, DataThatCoverOnlyPartOfAStripAreAnError)
+{
+    // The directory says 4608 x 5 pixels, and its one strip is a WebP picture of 18 x 5.
+    const std::string hex =
+        "49492a004e000000524946463e000000574542505650382032000000f002009d012a120005003e91389747a5a3222130"
+        "0800b012096700b4e830d60000fef6c4509d164ef495e228cc10a24b40000c0000010300010000000012000001010300"
+        "01000000050000000201030003000000e4000000030103000100000051c3000006010300010000000200000011010400"
+        "010000000800000012010300010000000100000015010300010000000300000016010300010000000500000017010400"
+        "01000000460000001c01030001000000010000005301030003000000ea00000000000000080008000800010001000100";
+    std::string bytes;
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    folder.Write("narrow", bytes);
+    EXPECT_THAT([&] { ReadImageFile(folder / "narrow"); }, ThrowsMessage<std::runtime_error>(HasSubstr("damaged")));
+
+    // No value of a whole strip's last byte looks like that.
+    const Raster written(1, 1, 1, 8, false);
+    for (int value = 0; value < 256; ++value) {
+        *written.Plane(0) = std::byte(value);
+        WriteImageFile(folder / "one.tif", written);
+        EXPECT_EQ(*ReadImageFile(folder / "one.tif").Plane(0), std::byte(value));
+    }
+}
+
 } // namespace
 } // namespace standin
