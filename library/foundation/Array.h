@@ -50,26 +50,10 @@ public:
 
     Array(std::initializer_list<T> values) : Array(values.begin(), values.end()) {}
 
-    Array(const Array& other) noexcept : m_data(other.m_data)
-    {
-        if (m_data)
-            m_data->Attach();
-    }
-
-    Array(Array&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
-
-    Array& operator=(Array other) noexcept
-    {
-        std::swap(m_data, other.m_data);
-        return *this;
-    }
-
-    ~Array() { Release(); }
-
     size_t Length() const { return m_data ? m_data->Length() : 0; }
     size_t Capacity() const { return m_data ? m_data->Capacity() : 0; }
     bool IsEmpty() const { return Length() == 0; }
-    bool IsUnique() const { return !m_data || m_data->IsUnique(); }
+    bool IsUnique() const { return m_data.IsUnique(); }
 
     /// The elements are contiguous; both ends are null in an empty array.
     const T* Begin() const { return m_data ? m_data->begin : nullptr; }
@@ -162,10 +146,9 @@ private:
     {
         if (n == 0)
             return;
-        auto data = std::make_unique<Data>(StandardAllocator().Capacity<T>(n));
+        SharedHandle data(new Data(StandardAllocator().Capacity<T>(n)));
         data->end = fill(data->begin);
-        Release();
-        m_data = data.release();
+        m_data = std::move(data);
     }
 
     [[gnu::noinline]] void Reallocate(size_t n)
@@ -174,20 +157,13 @@ private:
             if (!m_data)
                 return block;
             if constexpr (std::is_nothrow_move_constructible_v<T>)
-                if (m_data->IsUnique())
+                if (IsUnique())
                     return std::uninitialized_move(m_data->begin, m_data->end, block);
             return std::uninitialized_copy(std::as_const(*this).Begin(), std::as_const(*this).End(), block);
         });
     }
 
-    // Out of line also because GCC, blind to the count, takes two inlined releases for a use after free.
-    [[gnu::noinline]] void Release() noexcept
-    {
-        if (m_data && m_data->Detach())
-            delete m_data;
-    }
-
-    Data* m_data = nullptr; ///< Null exactly when the array is empty.
+    SharedHandle<Data> m_data; ///< Null exactly when the array is empty.
 };
 
 using ByteArray = Array<uint8>;

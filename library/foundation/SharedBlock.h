@@ -1,17 +1,15 @@
 #pragma once
 
+#include "foundation/SharedHandle.h"
 #include "foundation/StandardAllocator.h"
 
-#include <atomic>
 #include <memory>
 
 namespace ovl {
 
-/// The reference-counted header of a string or an array, which owns the block of elements. Only the count may be
-/// changed while it is shared.
+/// The header of a string or an array, which owns the block of elements. It must not be changed while it is shared.
 template <typename T>
-struct SharedBlock {
-    std::atomic<int32> count = 1;
+struct SharedBlock : ReferenceCounted {
     T* begin = nullptr;
     T* end = nullptr;
     T* capacityEnd = nullptr;
@@ -25,12 +23,6 @@ struct SharedBlock {
 
     size_t Length() const { return size_t(end - begin); }
     size_t Capacity() const { return size_t(capacityEnd - begin); }
-
-    bool IsUnique() const { return count.load(std::memory_order_acquire) <= 1; }
-    void Attach() { count.fetch_add(1, std::memory_order_relaxed); }
-
-    /// Gives up one reference; true if it was the last, and the caller must dispose of the header.
-    [[nodiscard]] bool Detach() { return count.fetch_sub(1, std::memory_order_acq_rel) == 1; }
 
     /// Destroys the elements in index order and frees the block.
     void Deallocate() noexcept

@@ -137,19 +137,23 @@ GenericString<T>::GenericString(const OtherString& text)
 }
 
 template <Character T>
-void GenericString<T>::Release(Data* data) noexcept
+void* GenericString<T>::Data::operator new(size_t)
 {
-    if (data->Detach()) {
-        data->~Data();
-        freeList<T>.Give(data);
-    }
+    static_assert(sizeof(Data) == sizeof(SharedBlock<T>));
+    return freeList<T>.Take();
+}
+
+template <Character T>
+void GenericString<T>::Data::operator delete(void* memory) noexcept
+{
+    freeList<T>.Give(memory);
 }
 
 template <Character T>
 GenericString<T> GenericString<T>::WithCapacity(size_t capacity)
 {
     GenericString result;
-    Data* data = result.m_data = new (freeList<T>.Take()) Data;
+    const auto& data = result.m_data = SharedHandle(new Data);
     data->begin = std::allocator<T>().allocate(capacity);
     data->capacityEnd = data->begin + capacity;
     result.EndAt(0);

@@ -81,26 +81,6 @@ public:
     template <Character C>
     explicit GenericString(C) = delete;
 
-    GenericString(const GenericString& other) noexcept : m_data(other.m_data)
-    {
-        if (m_data)
-            m_data->Attach();
-    }
-
-    GenericString(GenericString&& other) noexcept : m_data(std::exchange(other.m_data, nullptr)) {}
-
-    ~GenericString()
-    {
-        if (m_data)
-            Release(m_data);
-    }
-
-    GenericString& operator=(GenericString other) noexcept
-    {
-        std::swap(m_data, other.m_data);
-        return *this;
-    }
-
     /// Narrows for an `IsoString`. A template, so that `text = {}` does not mean a null pointer.
     template <std::same_as<char16_t> Unit>
     GenericString& operator=(const Unit* text)
@@ -120,7 +100,7 @@ public:
 
     size_t Length() const { return m_data ? m_data->Length() : 0; }
     bool IsEmpty() const { return Length() == 0; }
-    bool IsUnique() const { return !m_data || m_data->IsUnique(); }
+    bool IsUnique() const { return m_data.IsUnique(); }
 
     /// Counts the terminator's place.
     size_t Capacity() const { return m_data ? m_data->Capacity() : 0; }
@@ -293,11 +273,13 @@ public:
     static GenericString UUID();
 
 private:
-    using Data = SharedBlock<T>;
+    /// The memory of headers is recycled.
+    struct Data : SharedBlock<T> {
+        static void* operator new(size_t);
+        static void operator delete(void* memory) noexcept;
+    };
 
     static constexpr T theNullChar = 0;
-
-    static void Release(Data* data) noexcept;
 
     /// An empty string in a block of exactly this capacity.
     static GenericString WithCapacity(size_t capacity);
@@ -310,7 +292,7 @@ private:
     template <Character Unit>
     void InsertUnits(size_t i, std::basic_string_view<Unit> units);
 
-    Data* m_data = nullptr; ///< Null while there is no block.
+    SharedHandle<Data> m_data; ///< Null while there is no block.
 };
 
 /// Writes the text up to its first NUL as ISO 8859-1, with "?" for a unit above 255.

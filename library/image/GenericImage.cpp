@@ -108,7 +108,7 @@ void GenericImage<P>::Data::Allocate(const Geometry& shape, ColorSpace::value_ty
 template <typename P>
 GenericImage<P>::GenericImage()
 {
-    Attach(new Data);
+    Attach(NewBlock());
 }
 
 template <typename P>
@@ -121,7 +121,7 @@ GenericImage<P>::GenericImage(int width, int height, int numberOfChannels, Color
 template <typename P>
 GenericImage<P>::GenericImage(void* handle)
 {
-    Attach(new Data(handle));
+    Attach(SharedHandle(new Data(handle)));
     ResetSelections();
 }
 
@@ -130,30 +130,18 @@ GenericImage<P>::GenericImage(const GenericImage& image) : GenericImage()
 {
     Assign(image);
     if (image.IsEmpty() && !image.IsShared())
-        Share(image);
+        Attach(image.data);
 }
 
 template <typename P>
-GenericImage<P>::~GenericImage()
-{
-    if (--data->refCount == 0)
-        delete data;
-}
+GenericImage<P>::~GenericImage() = default;
 
 template <typename P>
-void GenericImage<P>::Attach(Data* block) noexcept
+void GenericImage<P>::Attach(SharedHandle<Data> block) noexcept
 {
     geometry = &block->geometry;
     color = &block->color;
-    if (Data* old = std::exchange(data, block); old != nullptr && --old->refCount == 0)
-        delete old;
-}
-
-template <typename P>
-void GenericImage<P>::Share(const GenericImage& image) noexcept
-{
-    ++image.data->refCount;
-    Attach(image.data);
+    data = std::move(block);
 }
 
 template <typename P>
@@ -162,12 +150,12 @@ GenericImage<P>& GenericImage<P>::CopyBeforeWriting()
     const AutoLock lock(mutex);
     if (IsUnique())
         return *this;
-    auto copy = std::make_unique<Data>();
+    auto copy = NewBlock();
     copy->Allocate(*geometry, ColorSpace());
     copy->color.RGBWS = RGBWorkingSpace();
     for (int c = 0; c < NumberOfChannels(); ++c)
         ConvertSamples(copy->channels[c], data->channels[c], NumberOfPixels());
-    Attach(copy.release());
+    Attach(std::move(copy));
     return *this;
 }
 
@@ -176,10 +164,10 @@ GenericImage<P>& GenericImage<P>::AllocateData(int width, int height, int number
                                                ColorSpace::value_type colorSpace)
 {
     const AutoLock lock(mutex);
-    auto detached = IsUnique() ? nullptr : std::make_unique<Data>();
-    (detached ? *detached : *data).Allocate({width, height, numberOfChannels}, colorSpace);
+    auto detached = IsUnique() ? SharedHandle<Data>() : NewBlock();
+    (detached ? detached : data)->Allocate({width, height, numberOfChannels}, colorSpace);
     if (detached)
-        Attach(detached.release());
+        Attach(std::move(detached));
     ResetSelections();
     return *this;
 }
@@ -201,7 +189,7 @@ GenericImage<P>& GenericImage<P>::FreeData()
     if (IsUnique())
         data->Deallocate();
     else if (data->channels != nullptr)
-        Attach(new Data);
+        Attach(NewBlock());
     ResetSelections();
     return *this;
 }
@@ -250,9 +238,9 @@ GenericImage<P>& GenericImage<P>::ImportData(sample** table, int width, int heig
         if (hasPixels && numberOfChannels < ColorSpace::NumberOfNominalChannels(colorSpace))
             throw Error("GenericImage::Data::Import(): Insufficient number of channels");
         if (!IsUnique()) {
-            Data* detached = new Data;
+            auto detached = NewBlock();
             detached->color.RGBWS = RGBWorkingSpace();
-            Attach(detached);
+            Attach(std::move(detached));
         }
         data->Deallocate();
         if (hasPixels)

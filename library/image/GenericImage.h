@@ -6,8 +6,6 @@
 #include "image/SharedPixelData.h"
 #include "linear/Vector.h"
 
-#include <atomic>
-
 namespace ovl {
 
 /// An image of pixel type `P`: one array of samples for each channel, row after row without gaps.
@@ -55,7 +53,7 @@ public:
     /// Whether the pixels belong to the host.
     bool IsShared() const { return data->allocator.IsShared(); }
     /// Whether no copy of the image uses the same pixels.
-    bool IsUnique() const { return data->refCount < 2; }
+    bool IsUnique() const { return data.IsUnique(); }
 
     /// Gives the image a private copy of pixels that other images use too.
     GenericImage& SetUnique() { return IsUnique() ? *this : CopyBeforeWriting(); }
@@ -149,8 +147,7 @@ private:
     friend class GenericImage;
 
     /// The pixels with their geometry and colour. The host image, if there is one, is kept in step.
-    struct Data {
-        std::atomic<int> refCount = 1;
+    struct Data : ReferenceCounted {
         sample** channels = nullptr;
         PixelAllocator<P> allocator;
         Geometry geometry;
@@ -167,12 +164,13 @@ private:
         void FreeReplaced(ChannelTable<sample>& replaced);
     };
 
-    /// Takes over a reference to `block` and gives up that to the current one.
-    void Attach(Data* block) noexcept;
-    void Share(const GenericImage& image) noexcept;
+    static SharedHandle<Data> NewBlock() { return SharedHandle(new Data); }
+
+    /// The only way to change `data`, since the two bases point into it.
+    void Attach(SharedHandle<Data> block) noexcept;
     GenericImage& CopyBeforeWriting();
 
-    Data* data = nullptr;
+    SharedHandle<Data> data;
     Mutex mutex; ///< Guards the replacement of `data` and of its pixels.
 };
 

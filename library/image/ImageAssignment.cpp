@@ -40,7 +40,7 @@ GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>& image, const Rec
         const bool isWhole = rect == image.Bounds() && length == image.NumberOfChannels();
         if (isWhole && (isSame || !(IsShared() || image.IsShared()))) {
             if (!isSame)
-                Share(image);
+                Attach(image.data);
             ResetSelections();
             return *this;
         }

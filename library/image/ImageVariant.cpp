@@ -25,7 +25,7 @@ ImageVariant ImageVariant::OfHostImage(void* handle, bool isFloat, int bitsPerSa
 
 ImageVariant& ImageVariant::Free()
 {
-    if (data.use_count() > 1)
+    if (!data.IsUnique())
         return *this = ImageVariant();
     data->Clear();
     return *this;

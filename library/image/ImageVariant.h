@@ -2,8 +2,6 @@
 
 #include "image/GenericImage.h"
 
-#include <memory>
-
 namespace ovl {
 
 /// A handle to an image whose pixel type is known only at run time; `Visit` and `VisitReal` lead to the typed image.
@@ -76,7 +74,7 @@ public:
     ImageVariant& CopyImage(const ImageVariant& source);
 
 private:
-    struct Data {
+    struct Data : ReferenceCounted {
         AbstractImage* image = nullptr;
         bool isFloat = false, isComplex = false;
         uint8 bitsPerSample = 0;
@@ -95,7 +93,7 @@ private:
         data->bitsPerSample = P::bitsPerSample;
     }
 
-    std::shared_ptr<Data> data;
+    SharedHandle<Data> data;
 };
 
 /// Calls `visit` with the `GenericImage` that `variant` holds, constant if the variant is. False when it holds none.

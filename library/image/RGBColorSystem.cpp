@@ -241,7 +241,7 @@ const RGBColorSystem& RGBColorSystem::sRGB()
 }
 
 RGBColorSystem::RGBColorSystem(float gamma, bool isSRGB, const Primaries& x, const Primaries& y, const Primaries& Y)
-    : m_data(std::make_shared<const Data>(gamma, isSRGB, x, y, Y))
+    : m_data(new Data(gamma, isSRGB, x, y, Y))
 {
 }
 

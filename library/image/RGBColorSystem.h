@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace ovl {
 
@@ -17,7 +16,7 @@ namespace ovl {
 class RGBColorSystem {
 public:
     /// The parameters and all that is derived from them.
-    struct Data {
+    struct Data : ReferenceCounted {
         /// Row-major, 3 x 3.
         using Matrix = std::array<double, 9>;
 
@@ -110,7 +109,7 @@ public:
     static void HSIToRGB(double& R, double& G, double& B, double H, double S, double I);
 
 private:
-    std::shared_ptr<const Data> m_data;
+    SharedHandle<const Data> m_data;
 };
 
 } // namespace ovl

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/SharedHandle.h"
 #include "linear/Elements.h"
-#include "linear/SharedHandle.h"
 
 #include <memory>
 
@@ -68,7 +68,7 @@ public:
     /// Makes this matrix the only owner of its elements. If memory runs out, it still shares the old ones.
     void SetUnique()
     {
-        if (m_data.IsShared()) [[unlikely]]
+        if (!m_data.IsUnique()) [[unlikely]]
             Detach();
     }
 
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    struct Data {
+    struct Data : ReferenceCounted {
         Data(int height, int width)
         {
             if (height <= 0 || width <= 0)
@@ -106,7 +106,6 @@ private:
                 rowTable[i] = elements.get() + size_t(i) * cols;
         }
 
-        std::atomic<int32> refCount = 1;
         int rows = 0, cols = 0;
         std::unique_ptr<T[]> elements;
         std::unique_ptr<T*[]> rowTable;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/SharedHandle.h"
 #include "linear/Elements.h"
-#include "linear/SharedHandle.h"
 
 #include <memory>
 
@@ -62,14 +62,14 @@ public:
     /// Makes this vector the only owner of its elements. If memory runs out, it still shares the old ones.
     void SetUnique()
     {
-        if (m_data.IsShared()) [[unlikely]]
+        if (!m_data.IsUnique()) [[unlikely]]
             Detach();
     }
 
     /// Scales by the value that `factor` has at the call, which may be an element of this vector.
     GenericVector& operator*=(T factor)
     {
-        SharedHandle<Data> scaled = m_data.IsShared() ? SharedHandle(new Data(Length())) : m_data;
+        SharedHandle<Data> scaled = m_data.IsUnique() ? m_data : SharedHandle(new Data(Length()));
         const GenericVector& source = *this;
         std::transform(source.Begin(), source.End(), scaled->elements.get(), [factor](T x) { return T(x * factor); });
         m_data = std::move(scaled);
@@ -89,10 +89,9 @@ public:
     }
 
 private:
-    struct Data {
+    struct Data : ReferenceCounted {
         explicit Data(int length) : length(length), elements(length > 0 ? new T[length] : nullptr) {}
 
-        std::atomic<int32> refCount = 1;
         const int length;
         const std::unique_ptr<T[]> elements;
     };

@@ -5,18 +5,27 @@
 
 namespace ovl {
 
-/// One of the joint owners of a `Data` block, whose atomic `refCount` starts at 1. The last owner deletes the block.
-/// Null only after it has been moved from.
+/// The base of a block that `SharedHandle`s own jointly.
+struct ReferenceCounted {
+    mutable std::atomic<int> refCount = 1;
+};
+
+/// One of the joint owners of a `ReferenceCounted` block, which the last of them deletes. Unlike `std::shared_ptr` it
+/// is one pointer wide, and its `IsUnique` is safe to write by. Null by default and after it has been moved from.
 template <typename Data>
 class SharedHandle {
 public:
+    constexpr SharedHandle() = default;
+
+    /// Becomes the first owner of a block made with `new`.
     explicit SharedHandle(Data* fresh) noexcept : m_data(fresh) {}
+
     SharedHandle(SharedHandle&& x) noexcept : m_data(std::exchange(x.m_data, nullptr)) {}
 
     SharedHandle(const SharedHandle& x) noexcept : m_data(x.m_data)
     {
         if (m_data)
-            ++m_data->refCount;
+            m_data->refCount.fetch_add(1, std::memory_order_relaxed);
     }
 
     ~SharedHandle()
@@ -31,8 +40,12 @@ public:
         return *this;
     }
 
+    explicit operator bool() const { return m_data != nullptr; }
+    Data& operator*() const { return *m_data; }
     Data* operator->() const { return m_data; }
-    bool IsShared() const { return m_data->refCount.load(std::memory_order_acquire) > 1; }
+
+    /// Whether there is no other owner. Former owners in other threads have then finished with the block.
+    bool IsUnique() const { return !m_data || m_data->refCount.load(std::memory_order_acquire) == 1; }
 
     friend bool operator==(const SharedHandle&, const SharedHandle&) = default;
 
@@ -40,11 +53,11 @@ private:
     // Out of line, it keeps callers small, and GCC from taking the second of two releases for a use after free.
     [[gnu::noinline]] static void Release(Data* data) noexcept
     {
-        if (--data->refCount == 0)
+        if (data->refCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
             delete data;
     }
 
-    Data* m_data;
+    Data* m_data = nullptr;
 };
 
 } // namespace ovl
