@@ -64,6 +64,12 @@ void Variant::Copy(const Variant& x)
     *this = x;
 }
 
+void Variant::Clear()
+{
+    if (!IsScalarType(Type()))
+        std::visit([]<typename T>(T& x) { x = T(); }, m_value);
+}
+
 const char* Variant::TypeAsString(int type)
 {
     return size_t(type) < std::size(typeNames) ? typeNames[type] : "unknown";
@@ -113,7 +119,7 @@ void* Variant::InternalBlockAddress() const
     });
 }
 
-Variant Variant::ToType(VariantType::value_type type) const
+Variant Variant::ToType(int type) const
 {
     return VisitType(type, [&]<typename T>(As<T>) -> Variant {
         if constexpr (std::same_as<T, std::monostate>)

@@ -45,11 +45,15 @@ class Variant {
 public:
     Variant();
 
-    /// Takes exactly the listed types: a text literal does not compile, as it would otherwise become a Bool.
+    /// Takes exactly the listed types, so that no pointer becomes a Bool.
     template <Storable T>
     Variant(const T& value) : m_value(std::in_place_index<variantTypeOf<T>>, value)
     {
     }
+
+    /// A text keeps its width, and is copied up to its NUL.
+    Variant(const char* text) : Variant(IsoString(text)) {}
+    Variant(const char16_t* text) : Variant(String(text)) {}
 
     // Templates, so that nothing converts to them.
     Variant(std::same_as<long long> auto value) : Variant(int64(value)) {}
@@ -61,6 +65,9 @@ public:
 
     /// Takes the type and value of `x`, as assignment does.
     void Copy(const Variant& x);
+
+    /// Lets go of the value and keeps the type. A scalar stays as it is; anything else becomes empty or zero.
+    void Clear();
 
     VariantType::value_type Type() const { return VariantType::value_type(m_value.index()); }
 
@@ -170,7 +177,7 @@ public:
     IsoStringKeyValueList ToIsoStringKeyValueList() const { return To<IsoStringKeyValueList>(); }
 
     /// The conversion for a type code. The 8- and 16-bit integers are the low bits of `ToInt` or `ToUInt`.
-    Variant ToType(VariantType::value_type type) const;
+    Variant ToType(int type) const;
 
     /// -1, 0 or 1, after `x` is converted to this variant's type, which may lose information or raise. It is no strict
     /// order: a NaN equals every number, and different values of the same rank give 1 both ways. Complex numbers rank

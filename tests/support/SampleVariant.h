@@ -5,9 +5,8 @@
 namespace ovl {
 
 /// A value of the type with this code that is neither zero nor empty. The strings hold a number.
-inline Variant SampleVariant(int code)
+inline Variant SampleVariant(int type)
 {
-    const auto type = VariantType::value_type(code);
     const double elements[] = {1.5, -2, 3, 400, 5, 6e6};
     if (type == VariantType::Invalid)
         return {};

@@ -11,7 +11,7 @@ namespace {
 namespace Type = VariantType;
 using std::as_const;
 
-static_assert(!std::constructible_from<Variant, const char*> && !std::constructible_from<Variant, const char16_t*>);
+static_assert(!std::constructible_from<Variant, const void*> && !std::constructible_from<Variant, const wchar_t*>);
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr int oneToSix[] = {1, 2, 3, 4, 5, 6};
@@ -27,6 +27,8 @@ TEST(Variant, TypeCodes)
     EXPECT_EQ(Variant(1LL).Type(), 5);
     EXPECT_EQ(Variant(1ULL).Type(), 9);
     EXPECT_EQ(Variant(UI64Matrix()).Type(), 39);
+    EXPECT_EQ(Variant(u"text").Type(), 45);
+    EXPECT_EQ(Variant("text").Type(), 46);
     EXPECT_STREQ(Variant::TypeAsString(52), "IsoStringKeyValueList");
     EXPECT_STREQ(Variant::TypeAsString(53), "unknown");
     EXPECT_STREQ(Variant::TypeAsString(-1), "unknown");
@@ -50,6 +52,16 @@ TEST(Variant, ContainersAreSharedUntilTheirAddressIsTaken)
     *static_cast<double*>(copy.InternalBlockAddress()) = 9;
     EXPECT_EQ(copy.ToIsoString(), "{9,2,3}");
     EXPECT_EQ(original.ToIsoString(), "{1,2,3}");
+}
+
+TEST(Variant, ClearingReleasesTheContainerAndKeepsTheType)
+{
+    const String text = "shared";
+    Variant value(text);
+    ASSERT_FALSE(text.IsUnique());
+    value.Clear();
+    EXPECT_TRUE(text.IsUnique());
+    EXPECT_EQ(value.Type(), Type::String);
 }
 
 TEST(Variant, BlockQueries)
@@ -216,20 +228,19 @@ TEST(VariantConversion, EveryPairConvertsOrIsRefusedByName)
     for (int from = 0; from <= 52; ++from)
         for (int to = 1; to <= 52; ++to) {
             const Variant source = SampleVariant(from);
-            const auto target = Type::value_type(to);
             const IsoString name = Within(to, 2, 4) ? "Int" : Within(to, 6, 8) ? "UInt" : Variant::TypeAsString(to);
             SCOPED_TRACE(IsoString(Variant::TypeAsString(from)) + " to " + name);
             ASSERT_EQ(source.Type(), from);
             if (HasRule(from, to)) {
-                const Variant result = source.ToType(target);
+                const Variant result = source.ToType(to);
                 EXPECT_EQ(result.Type(), to);
                 EXPECT_EQ(result.Compare(source), 0);
             } else
-                EXPECT_RAISES(source.ToType(target), Error,
+                EXPECT_RAISES(source.ToType(to), Error,
                               "Variant::To" + name + "(): Invalid conversion from " + Variant::TypeAsString(from) +
                                   " type");
         }
-    EXPECT_RAISES(Variant(1).ToType(Type::value_type(60)), Error, "Variant::ToType(): Invalid data type '60'");
+    EXPECT_RAISES(Variant(1).ToType(60), Error, "Variant::ToType(): Invalid data type '60'");
 }
 
 TEST(Variant, Compare)
