@@ -4,20 +4,6 @@
 
 namespace ovl {
 
-bool ImageGeometry::Clip(int& x0, int& y0, int& x1, int& y1) const
-{
-    const auto clip = [](int& from, int& to, int size) {
-        if (to < from)
-            std::swap(from, to);
-        const bool meets = from < size && to > 0 && size > 0;
-        from = std::clamp(from, 0, size);
-        to = std::clamp(to, 0, size);
-        return meets;
-    };
-    const bool meetsColumns = clip(x0, x1, Width());
-    return clip(y0, y1, Height()) && meetsColumns;
-}
-
 void AbstractImage::SelectRectangle(const Rect& rect) const
 {
     selected.rectangle = rect;

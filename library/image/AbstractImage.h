@@ -11,6 +11,16 @@ namespace ovl {
 
 class Thread;
 
+/// Lists workers of any one type for the routines that run them.
+template <typename T>
+IndirectArray<Thread> PointersTo(ReferenceArray<T>& workers)
+{
+    IndirectArray<Thread> pointers;
+    for (T& worker : workers)
+        pointers.Add(&worker);
+    return pointers;
+}
+
 /// The dimensions of an image. They are kept with its pixels, so images that share pixels share them too.
 class ImageGeometry {
 public:
@@ -31,7 +41,21 @@ public:
     bool IsEmpty() const { return geometry->IsEmpty(); }
 
     /// Orders the corners and limits them to the image. False when the rectangle lies outside; it may have no area.
-    bool Clip(int& x0, int& y0, int& x1, int& y1) const;
+    template <typename T>
+    bool Clip(T& x0, T& y0, T& x1, T& y1) const
+    {
+        const auto clip = [](T& from, T& to, T size) {
+            if (to < from)
+                std::swap(from, to);
+            const bool meets = from < size && to > 0 && size > 0;
+            from = std::clamp(from, T(0), size);
+            to = std::clamp(to, T(0), size);
+            return meets;
+        };
+        const bool meetsColumns = clip(x0, x1, Width());
+        return clip(y0, y1, Height()) && meetsColumns;
+    }
+
     bool Clip(Rect& rect) const { return Clip(rect.x0, rect.y0, rect.x1, rect.y1); }
 
 protected:
@@ -41,13 +65,13 @@ protected:
 /// The colour space and the RGB working space of an image, which are kept with its pixels as well.
 class ImageColor {
 public:
+    /// The working space of every new image. Being inline, it is ready before any static image that follows it.
+    static inline const RGBColorSystem s_defaultRGBWS = RGBColorSystem::sRGB();
+
     struct Color {
         ColorSpace::value_type colorSpace = ColorSpace::Gray;
-        RGBColorSystem RGBWS = DefaultRGBWorkingSpace();
+        RGBColorSystem RGBWS = s_defaultRGBWS;
     };
-
-    /// That of every new image.
-    static const RGBColorSystem& DefaultRGBWorkingSpace() { return RGBColorSystem::sRGB(); }
 
     virtual void SetRGBWorkingSpace(const RGBColorSystem& rgbws) { color->RGBWS = rgbws; }
     virtual ~ImageColor() = default;
@@ -127,8 +151,14 @@ public:
     /// exactly its total. With `useAffinity`, several workers started from the root thread get a processor each.
     ///
     /// Any exception of the monitor during the wait becomes `ProcessAborted`; one of a worker is rethrown when all have
-    /// ended. After either, or a failure to start, the workers have been stopped and destroyed and the list is empty.
-    static void RunThreads(ReferenceArray<Thread>& threads, ThreadData& data, bool useAffinity);
+    /// ended. After any exception the workers have been stopped and destroyed, and the list is empty.
+    template <typename T>
+    static void RunThreads(ReferenceArray<T>& threads, ThreadData& data, bool useAffinity)
+    {
+        ReferenceArray<T> running = std::move(threads);
+        RunWatched(PointersTo(running), data, useAffinity);
+        threads = std::move(running);
+    }
 
 protected:
     AbstractImage() = default;
@@ -138,6 +168,9 @@ protected:
     mutable StatusMonitor status;
     bool parallel = true;
     int maxProcessors = maxProcessorLimit;
+
+private:
+    static void RunWatched(const IndirectArray<Thread>& threads, ThreadData& data, bool useAffinity);
 };
 
 } // namespace ovl

@@ -20,8 +20,9 @@ namespace ovl {
 template <typename P>
 class GenericImage : public AbstractImage {
 public:
-    using pixel_traits = P;
     using sample = typename P::sample;
+
+    class RectThreadBase; ///< In image/RectThreadBase.h.
 
     GenericImage();
 
@@ -101,7 +102,11 @@ public:
     /// Adds rows and columns on the sides with a positive margin and removes them where it is negative. New samples of
     /// channel c take the normalised value `fillValues[c]`, or 0. Where old pixels remain, the selected channels and
     /// range do too, and an abort changes nothing. Throws `Error` when the new size does not fit an `int`.
-    GenericImage& CropBy(int left, int top, int right, int bottom, const GenericVector<double>& fillValues = {});
+    template <std::floating_point T = double>
+    GenericImage& CropBy(int left, int top, int right, int bottom, const GenericVector<T>& fillValues = {})
+    {
+        return CropWithFill(left, top, right, bottom, DVector(fillValues.Begin(), fillValues.Length()));
+    }
 
     // Pixel operations. They report to the status monitor and may throw `ProcessAborted` after any channel.
 
@@ -169,6 +174,7 @@ private:
     /// The only way to change `data`, since the two bases point into it.
     void Attach(SharedHandle<Data> block) noexcept;
     GenericImage& CopyBeforeWriting();
+    GenericImage& CropWithFill(int left, int top, int right, int bottom, const DVector& fillValues);
 
     SharedHandle<Data> data;
     Mutex mutex; ///< Guards the replacement of `data` and of its pixels.

@@ -59,6 +59,13 @@ GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>& image, const Rec
 
 #define OVL_INSTANTIATE(P, Q)                                                                                          \
     template GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>&, const Rect&, int, int);
-OVL_FOR_EACH_PAIR_WITH_ANY(OVL_FOR_EACH_PIXEL_TYPE, OVL_INSTANTIATE)
+// The list of types cannot be expanded within itself.
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, FloatPixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, DoublePixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, ComplexPixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, DComplexPixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, UInt8PixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, UInt16PixelTraits)
+OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE, UInt32PixelTraits)
 
 } // namespace ovl

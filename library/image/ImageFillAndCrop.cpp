@@ -48,8 +48,7 @@ GenericImage<P>& GenericImage<P>::Fill(const GenericVector<double>& values, cons
 }
 
 template <typename P>
-GenericImage<P>& GenericImage<P>::CropBy(int left, int top, int right, int bottom,
-                                         const GenericVector<double>& fillValues)
+GenericImage<P>& GenericImage<P>::CropWithFill(int left, int top, int right, int bottom, const DVector& fillValues)
 {
     if (left == 0 && top == 0 && right == 0 && bottom == 0)
         return *this;
@@ -112,7 +111,7 @@ GenericImage<P>& GenericImage<P>::CropBy(int left, int top, int right, int botto
 #define OVL_INSTANTIATE(P)                                                                                             \
     template GenericImage<P>& GenericImage<P>::Fill(sample, const Rect&, int, int);                                    \
     template GenericImage<P>& GenericImage<P>::Fill(const GenericVector<double>&, const Rect&, int, int);              \
-    template GenericImage<P>& GenericImage<P>::CropBy(int, int, int, int, const GenericVector<double>&);
+    template GenericImage<P>& GenericImage<P>::CropWithFill(int, int, int, int, const DVector&);
 OVL_FOR_EACH_PIXEL_TYPE(OVL_INSTANTIATE)
 
 } // namespace ovl

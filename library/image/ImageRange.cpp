@@ -1,10 +1,9 @@
 // The range of a floating-point image: measuring it, and bringing samples into one.
 
-#include "image/GenericImage.h"
+#include "image/RectThreadBase.h"
 #include "image/RowSplitter.h"
 
 #include <utility>
-#include <vector>
 
 namespace ovl {
 namespace {
@@ -39,6 +38,16 @@ struct Extremes {
     }
 };
 
+template <typename P>
+class MinMaxThread final : public GenericImage<P>::RectThreadBase {
+public:
+    using GenericImage<P>::RectThreadBase::RectThreadBase;
+
+    void Perform(const typename P::sample* v) override { found.Include(*v, *v); }
+
+    alignas(64) Extremes<typename P::sample> found; // a cache line that no other worker writes
+};
+
 } // namespace
 
 template <typename P>
@@ -71,24 +80,17 @@ void GenericImage<P>::GetExtremeSampleValues(sample& min, sample& max, const Rec
     if (status.IsInitializationEnabled())
         status.Initialize("Computing extreme sample values", total);
 
-    std::vector<Extremes<sample>> ofBand(NumberOfThreadsForRows(rect.Height(), rect.Width(), processorLimit));
-    SplitRows(rect.Height(), int(ofBand.size()), [&](const RowBand& band) {
-        const bool clipped = selected.clipped;
-        const sample low = sample(selected.clipLow), high = sample(selected.clipHigh);
-        Extremes<sample> found;
-        for (int c = firstChannel; c <= lastChannel; ++c)
-            for (int y = band.begin; y < band.end; ++y) {
-                const sample* row = ScanLine(rect.y0 + y, c);
-                for (int x = rect.x0; x < rect.x1; ++x)
-                    if (!clipped || (low < row[x] && row[x] < high))
-                        found.Include(row[x], row[x]);
-            }
-        ofBand[band.index] = found;
-    });
+    const int bands = NumberOfThreadsForRows(rect.Height(), rect.Width(), processorLimit);
+    ReferenceArray<MinMaxThread<P>> workers;
+    for (int i = 0; i < bands; ++i) {
+        const RowBand band = RowBand::Of(rect.Height(), bands, i);
+        workers.Add(new MinMaxThread<P>(*this, rect, firstChannel, lastChannel, band.begin, band.end));
+    }
+    RunUnwatched(PointersTo(workers));
 
     Extremes<sample> all;
-    for (const auto& found : ofBand)
-        all.Include(found.min, found.max);
+    for (const auto& worker : workers)
+        all.Include(worker.found.min, worker.found.max);
     status += total;
     // Adding 0 turns -0 into +0: which of the two was met first depends on the bands.
     min = all.min <= all.max ? all.min + 0 : 0;

@@ -69,13 +69,6 @@ using UInt32PixelTraits = PixelTraits<uint32>;
     OVL_FOR_EACH_FLOAT_PIXEL_TYPE(__VA_ARGS__) OVL_FOR_EACH_INTEGER_PIXEL_TYPE(__VA_ARGS__)
 #define OVL_FOR_EACH_PIXEL_TYPE(...) \
     OVL_FOR_EACH_REAL_PIXEL_TYPE(__VA_ARGS__) OVL_FOR_EACH_COMPLEX_PIXEL_TYPE(__VA_ARGS__)
-
-// A list cannot be expanded within itself. These expand `X(P, Q)` for every P of `list` and every real, or every, Q.
-#define OVL_FOR_EACH_PAIR_WITH_REAL(list, X) \
-    list(X, FloatPixelTraits) list(X, DoublePixelTraits) \
-    list(X, UInt8PixelTraits) list(X, UInt16PixelTraits) list(X, UInt32PixelTraits)
-#define OVL_FOR_EACH_PAIR_WITH_ANY(list, X) \
-    OVL_FOR_EACH_PAIR_WITH_REAL(list, X) list(X, ComplexPixelTraits) list(X, DComplexPixelTraits)
 // clang-format on
 
 /// Calls `visit(P())` for the real pixel type of this format. False, without a call, when there is none.

@@ -7,7 +7,7 @@ namespace ovl {
 namespace {
 
 using ThreadData = AbstractImage::ThreadData;
-using Workers = ReferenceArray<Thread>;
+using Workers = IndirectArray<Thread>;
 
 /// Holds a mutex if it was free.
 class TriedLock {
@@ -22,41 +22,36 @@ private:
     std::unique_ptr<Mutex, Unlock> m_mutex;
 };
 
-/// The workers of a run. Unless they are seen to finish, they are aborted, joined and destroyed.
+/// The workers of a run. Unless they are seen to finish, they are aborted and joined.
 class Crew {
 public:
-    explicit Crew(Workers& workers) : m_workers(workers) {}
+    explicit Crew(const Workers& workers) : m_workers(workers) {}
 
     ~Crew()
     {
-        if (m_finished)
-            return;
         for (size_t i = 0; i < m_started; ++i)
-            m_workers[i].SetStatus(Thread::abortRequest);
+            m_workers[i]->SetStatus(Thread::abortRequest);
         for (size_t i = 0; i < m_started; ++i)
-            m_workers[i].Wait();
-        m_workers.Destroy();
+            m_workers[i]->Wait();
     }
 
     void Start(bool pin)
     {
         for (; m_started < m_workers.Length(); ++m_started)
-            m_workers[m_started].Start(ThreadPriority::WorkerDefault, pin ? int(m_started) : -1);
+            m_workers[m_started]->Start(ThreadPriority::WorkerDefault, pin ? int(m_started) : -1);
     }
 
     /// Call it when all have ended.
     void Finish()
     {
         m_started = 0;
-        for (const Thread& worker : m_workers)
-            worker.RethrowFailure();
-        m_finished = true;
+        for (const Thread* worker : m_workers)
+            worker->RethrowFailure();
     }
 
 private:
-    Workers& m_workers;
+    const Workers& m_workers;
     size_t m_started = 0;
-    bool m_finished = false;
 };
 
 } // namespace
@@ -102,9 +97,9 @@ int LimitBands(int rows, int bands)
     return std::max(std::min(bands, rows), 1);
 }
 
-Workers MakeWorkers(int rows, int bands, ThreadData* data, RowWork work)
+ReferenceArray<BandWorker> MakeWorkers(int rows, int bands, ThreadData* data, RowWork work)
 {
-    Workers workers;
+    ReferenceArray<BandWorker> workers;
     for (int i = 0; i < bands; ++i)
         workers.Add(new BandWorker(data, RowBand::Of(rows, bands, i), work));
     return workers;
@@ -112,7 +107,7 @@ Workers MakeWorkers(int rows, int bands, ThreadData* data, RowWork work)
 
 } // namespace
 
-void AbstractImage::RunThreads(Workers& threads, ThreadData& data, bool useAffinity)
+void AbstractImage::RunWatched(const Workers& threads, ThreadData& data, bool useAffinity)
 {
     if (threads.IsEmpty())
         return;
@@ -121,8 +116,8 @@ void AbstractImage::RunThreads(Workers& threads, ThreadData& data, bool useAffin
 
     const unsigned period = StatusMonitor::RefreshRate(), slice = period / 2 + period / 8;
     const auto haveAllEnded = [&] {
-        for (Thread& worker : threads)
-            if (!worker.Wait(slice))
+        for (Thread* worker : threads)
+            if (!worker->Wait(slice))
                 return false;
         return true;
     };
@@ -151,7 +146,7 @@ bool RowBand::Advance(size_t units) const
 void SplitRows(int rows, int bands, StatusMonitor& status, size_t total, RowWork work)
 {
     ThreadData data(status, total);
-    Workers workers = MakeWorkers(rows, LimitBands(rows, bands), &data, work);
+    auto workers = MakeWorkers(rows, LimitBands(rows, bands), &data, work);
     AbstractImage::RunThreads(workers, data, true);
     status = data.status;
 }
@@ -161,11 +156,18 @@ void SplitRows(int rows, int bands, RowWork work, Affinity affinity)
     bands = LimitBands(rows, bands);
     if (bands == 1)
         return work(RowBand::Of(rows, 1, 0));
-    Workers workers = MakeWorkers(rows, bands, nullptr, work);
+    auto workers = MakeWorkers(rows, bands, nullptr, work);
+    RunUnwatched(PointersTo(workers), affinity);
+}
+
+void RunUnwatched(const Workers& workers, Affinity affinity)
+{
+    if (workers.Length() == 1)
+        return workers[0]->Run();
     Crew crew(workers);
     crew.Start(affinity == Affinity::Always || Thread::IsRootThread());
-    for (Thread& worker : workers)
-        worker.Wait();
+    for (Thread* worker : workers)
+        worker->Wait();
     crew.Finish();
 }
 

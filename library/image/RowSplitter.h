@@ -67,4 +67,7 @@ enum class Affinity { FromRootThread, Always };
 /// The same without progress or abort. A single band runs in the calling thread.
 void SplitRows(int rows, int bands, RowWork work, Affinity affinity = Affinity::FromRootThread);
 
+/// Such a run for workers that the caller has made, and reads when they have ended.
+void RunUnwatched(const IndirectArray<Thread>& workers, Affinity affinity = Affinity::FromRootThread);
+
 } // namespace ovl

@@ -114,6 +114,26 @@ TEST_F(RowSplitterTest, AWorkersFailureIsRethrownWhenAllHaveEnded)
     EXPECT_EQ(finished, 4);
 }
 
+TEST_F(RowSplitterTest, TheCallerKeepsItsWorkersUnlessTheRunFails)
+{
+    struct Worker : Thread {
+        int runs = 0;
+        void Run() override
+        {
+            if (++runs == 2)
+                throw std::bad_alloc();
+        }
+    };
+    ReferenceArray<Worker> workers;
+    workers.Add(new Worker);
+    AbstractImage::ThreadData data(status, 0);
+    AbstractImage::RunThreads(workers, data, true);
+    ASSERT_EQ(workers.Length(), 1);
+    EXPECT_EQ(workers[0].runs, 1);
+    EXPECT_THROW(AbstractImage::RunThreads(workers, data, true), std::bad_alloc);
+    EXPECT_TRUE(workers.IsEmpty());
+}
+
 TEST_F(RowSplitterTest, AThreadThatTheHostRefusesFailsTheRun)
 {
     const auto work = [](const RowBand&) {};
