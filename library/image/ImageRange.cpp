@@ -30,11 +30,13 @@ template <typename T>
 struct Extremes {
     T min = std::numeric_limits<T>::infinity(), max = -min;
 
-    /// NaN changes nothing.
+    /// NaN changes nothing. It writes only on a change, so that workers seldom touch a cache line of another.
     void Include(T low, T high)
     {
-        min = std::min(min, low);
-        max = std::max(max, high);
+        if (low < min)
+            min = low;
+        if (high > max)
+            max = high;
     }
 };
 
@@ -43,9 +45,12 @@ class MinMaxThread final : public GenericImage<P>::RectThreadBase {
 public:
     using GenericImage<P>::RectThreadBase::RectThreadBase;
 
+    // Repeated in the final class, where the compiler can inline `Perform` into the loop.
+    [[gnu::flatten]] void Run() override { GenericImage<P>::RectThreadBase::Run(); }
+
     void Perform(const typename P::sample* v) override { found.Include(*v, *v); }
 
-    alignas(64) Extremes<typename P::sample> found; // a cache line that no other worker writes
+    Extremes<typename P::sample> found;
 };
 
 } // namespace

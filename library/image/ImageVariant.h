@@ -20,9 +20,9 @@ public:
     }
 
     ImageVariant(const ImageVariant&) = default;
-    ImageVariant(ImageVariant&&) = default;
+    ImageVariant(ImageVariant&&) noexcept = default;
     ImageVariant& operator=(const ImageVariant&) = default;
-    ImageVariant& operator=(ImageVariant&&) = default;
+    ImageVariant& operator=(ImageVariant&&) noexcept = default;
     virtual ~ImageVariant();
 
     /// Owns a new image that works on the pixels of a host image of this format. Empty when no pixel type has it.

@@ -29,9 +29,9 @@ public:
     }
 
     GenericMatrix(const GenericMatrix&) = default;
-    GenericMatrix(GenericMatrix&&) = default;
+    GenericMatrix(GenericMatrix&&) noexcept = default;
     GenericMatrix& operator=(const GenericMatrix&) = default;
-    GenericMatrix& operator=(GenericMatrix&&) = default;
+    GenericMatrix& operator=(GenericMatrix&&) noexcept = default;
     virtual ~GenericMatrix() = default;
 
     int Rows() const { return m_data->rows; }

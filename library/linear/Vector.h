@@ -32,9 +32,9 @@ public:
     }
 
     GenericVector(const GenericVector&) = default;
-    GenericVector(GenericVector&&) = default;
+    GenericVector(GenericVector&&) noexcept = default;
     GenericVector& operator=(const GenericVector&) = default;
-    GenericVector& operator=(GenericVector&&) = default;
+    GenericVector& operator=(GenericVector&&) noexcept = default;
     virtual ~GenericVector() = default;
 
     int Length() const { return m_data->length; }
