@@ -9,6 +9,7 @@
 #include "transform/Rotation.h"
 #include "transform/Translation.h"
 
+#include <functional>
 #include <numeric>
 
 namespace ovl {
@@ -39,6 +40,18 @@ Rect CentralWindow(const DImage& image)
 {
     const int64 width = image.Width(), height = image.Height();
     return {int(width / 3), int(height / 3), int(2 * width / 3), int(2 * height / 3)};
+}
+
+/// Whether two samples can be compared: neither is 0, as in an empty margin, or NaN.
+bool AreComparable(double a, double b)
+{
+    return std::abs(a) > 0 && std::abs(b) > 0;
+}
+
+/// For two images of one size.
+bool HaveComparablePixels(const DImage& a, const DImage& b)
+{
+    return !std::equal(a.PixelData(), a.PixelData() + a.NumberOfPixels(), b.PixelData(), std::not_fn(AreComparable));
 }
 
 /// Calls `add(x, y, a, b, g)` for the pixels of `area` in reading order, on which the rounding of the sums depends.
@@ -101,7 +114,7 @@ void VelquorEngine::BuildTargetData(DVector& V, const DImage& moving, const DIma
     ForEachGradient(gx, gy, channel, turns ? common : CentralWindow(gx),
                     [&](int x, int y, double a, double b, double g) {
                         const double s = moving.Pixel(x, y, channel), r = reference.Pixel(x, y, channel);
-                        const double difference = std::abs(s) > 0 && std::abs(r) > 0 ? s - r : 0;
+                        const double difference = AreComparable(s, r) ? s - r : 0;
                         sums[0] += a * difference;
                         sums[1] += b * difference;
                         sums[2] += g * difference;
@@ -142,6 +155,8 @@ void VelquorEngine::Solve(const DImage& moving, const DImage& reference, double&
         // Always from the original, so that the blur of resampling does not add up.
         DImage resampled = moving;
         MatchToReference(resampled, reference, dx, dy, rotation);
+        if (turns && !HaveComparablePixels(resampled, reference)) // Their zero correction would pass for convergence.
+            throw Error("The images cannot be registered: They do not overlap.");
         DVector V(unknowns);
         BuildTargetData(V, resampled, reference, gx, gy, 0);
 

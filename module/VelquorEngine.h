@@ -47,7 +47,7 @@ public:
 
     // The solvers, on luminance images. Each improves the estimate that it is given until the corrections become
     // negligible or the iterations run out, and logs a summary. They raise `Error` when the reference has no usable
-    // gradients or the estimate stops being finite.
+    // gradients or the estimate stops being finite, and the second also when the images have nothing in common.
 
     static void RegisterFrames(const DImage& moving, const DImage& reference, double& dx, double& dy);
     static void RegisterFrames(const DImage& moving, const DImage& reference, double& dx, double& dy, double& rotation);

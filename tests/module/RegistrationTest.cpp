@@ -206,6 +206,7 @@ TEST_F(Registration, ReportsWhatCannotBeRegistered)
         expectFailure(frame, u"locked", "The view is locked for write operations: locked");
         for (const char16_t* id : {u"flat", u"narrow", u"infinite"})
             expectFailure(frame, id, "Invalid matrix inversion: Singular matrix.");
+        expectFailure(*windows.Find("flat"), u"reference", "The images cannot be registered: They do not overlap.");
         expectFailure(*windows.Find("infinite"), u"reference",
                       "The images cannot be registered: The estimate is not a finite number.");
     }
