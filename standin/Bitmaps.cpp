@@ -42,7 +42,7 @@ Picture ReadXPM(const char* const* lines)
     for (int y = 0; y < height; ++y) {
         const std::string_view row = lines[y];
         for (int x = 0; x < width; ++x) {
-            const auto color = palette.find(row.substr(x * keyLength, keyLength));
+            const auto color = palette.find(row.substr(size_t(x) * keyLength, keyLength));
             if (color == palette.end())
                 throw Refusal();
             picture.At(x, y) = color->second;

@@ -32,7 +32,7 @@ bool IsInstalled(std::u16string_view face)
 void BindEnumerations(Host& host)
 {
     auto& api = host.api.Font;
-    const auto ofInstalledFace = [](Names names) {
+    const auto ofInstalledFace = [](const Names& names) {
         return [names](FontNameRoutine routine, char16_t* name, size_t* length, void* data, const char16_t* face) {
             return IsInstalled(face) && Enumerate(names, routine, name, length, data);
         };

@@ -231,7 +231,7 @@ Outcome Instance::Admit(bool isOffered, const std::function<Bool(char16_t*, uint
 
 Outcome Instance::ExecuteOn(View& view)
 {
-    const Outcome admitted = Admit(m_process.execute != nullptr, [&](char16_t* reason, uint32 capacity) {
+    Outcome admitted = Admit(m_process.execute != nullptr, [&](char16_t* reason, uint32 capacity) {
         return m_process.canExecute(view.Lend(), Handle(), reason, capacity);
     });
     if (!admitted)
@@ -249,7 +249,7 @@ Outcome Instance::ExecuteOn(View& view)
 
 Outcome Instance::ExecuteOn(SharedImage& image, const char* hints)
 {
-    const Outcome admitted = Admit(m_process.executeOnImage != nullptr, [&](char16_t* reason, uint32 capacity) {
+    Outcome admitted = Admit(m_process.executeOnImage != nullptr, [&](char16_t* reason, uint32 capacity) {
         return m_process.canExecuteOnImage(&image, Handle(), reason, capacity);
     });
     return admitted ? Outcome{m_process.executeOnImage(&image, Handle(), hints, 0) != 0} : admitted;
@@ -257,7 +257,7 @@ Outcome Instance::ExecuteOn(SharedImage& image, const char* hints)
 
 Outcome Instance::ExecuteGlobal()
 {
-    const Outcome admitted = Admit(m_process.executeGlobal != nullptr, [&](char16_t* reason, uint32 capacity) {
+    Outcome admitted = Admit(m_process.executeGlobal != nullptr, [&](char16_t* reason, uint32 capacity) {
         return m_process.canExecuteGlobal(Handle(), reason, capacity);
     });
     if (!admitted)

@@ -66,7 +66,7 @@ void Interface::Reset() const
 Outcome Interface::Import(const Instance& instance) const
 {
     if (const auto validate = RoutineOf(Setters().SetInterfaceProcessValidationRoutine)) {
-        const Outcome valid = Ask(
+        Outcome valid = Ask(
             [&](char16_t* reason, uint32 capacity) { return validate(handle, instance.Handle(), reason, capacity); });
         if (!valid)
             return valid;
@@ -109,10 +109,10 @@ void Interfaces::BindDefinitions()
 
     // Every function needs an open interface, and each one that takes a routine stores it.
     const auto bind = [this]<typename... Parameters>(Function<void(Parameters...)>& function) {
-        function = [this, setter = &function]([[maybe_unused]] Parameters... arguments) {
+        function = [&]([[maybe_unused]] Parameters... arguments) {
             Move(Context::Interface, Context::Interface);
             if constexpr (sizeof...(Parameters) == 1 && (std::is_function_v<std::remove_pointer_t<Parameters>> && ...))
-                m_interfaces.back().m_routines[setter] = (reinterpret_cast<void (*)()>(arguments), ...);
+                m_interfaces.back().m_routines[&function] = (reinterpret_cast<void (*)()>(arguments), ...);
         };
     };
 #define OVL_HOST_FUNCTION(group, name, result, parameters) bind(api.name);

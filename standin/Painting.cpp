@@ -45,7 +45,7 @@ void BindElements(Function<void(Handle, T*...)>& get, Function<void(Handle, T...
 void BindGradients(Host& host)
 {
     auto& api = host.api.Brush;
-    const auto create = [](Handle module, std::vector<double> geometry, int32 spread, const GradientStop* stops,
+    const auto create = [](Handle module, const std::vector<double>& geometry, int32 spread, const GradientStop* stops,
                            size_t count) {
         return CreateValue<Brush>(module, BrushState{.gradient = Gradient{geometry, spread, {stops, stops + count}}});
     };

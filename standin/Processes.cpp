@@ -20,6 +20,7 @@ int32 ProcessClass::RunCommandLine(const std::vector<std::u16string>& arguments)
     if (commandLine == nullptr)
         throw std::runtime_error(id + " takes no command lines");
     std::vector<const char16_t*> texts;
+    texts.reserve(arguments.size());
     for (const std::u16string& argument : arguments)
         texts.push_back(argument.c_str());
     return commandLine(handle, int32(texts.size()), texts.data());

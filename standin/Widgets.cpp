@@ -205,15 +205,15 @@ void ComboBox::Choose(int32 index)
     }
 }
 
-void ComboBox::Type(std::u16string newText)
+void ComboBox::Type(const std::u16string& newText)
 {
     if (Reach()) {
-        text = std::move(newText);
+        text = newText;
         Fire(onEditTextUpdated);
     }
 }
 
-void Edit::Type(std::u16string newText)
+void Edit::Type(const std::u16string& newText)
 {
     if (Reach()) {
         text = newText;

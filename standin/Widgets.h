@@ -45,7 +45,7 @@ struct ComboBox : Control {
     /// Highlights the item and selects it.
     void Choose(int32 index);
     /// Replaces the text of the editable field.
-    void Type(std::u16string newText);
+    void Type(const std::u16string& newText);
 
     std::vector<Item> items;
     int32 current = -1;
@@ -69,7 +69,7 @@ struct Edit : Frame {
     explicit Edit(ControlAddress address) : Frame(address, "Edit") {}
 
     /// Replaces the text without completing the edit.
-    void Type(std::u16string newText);
+    void Type(const std::u16string& newText);
     /// Completes the edit.
     void PressReturn();
 

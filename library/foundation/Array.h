@@ -219,7 +219,7 @@ public:
     {
         if (object)
             m_objects.Add(object.get());
-        object.release();
+        (void)object.release();
     }
 
     /// Deletes the objects in index order and leaves the array empty.

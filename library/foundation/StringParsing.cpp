@@ -170,7 +170,8 @@ bool GenericString<T>::TryToBool(bool& value) const
 {
     const GenericString word = Trimmed();
     const auto is = [&](std::string_view literal) {
-        return std::ranges::equal(word, literal, [](T c, char small) { return c == small || c == (small & ~0x20); });
+        return std::ranges::equal(word, literal,
+                                  [](T c, char small) { return c == T(small) || c == T(small & ~0x20); });
     };
     const auto isDigit = [&](T digit) { return word.Length() == 1 && word[0] == digit; };
     const bool isTrue = is("true") || is("t") || isDigit('1');

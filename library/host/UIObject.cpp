@@ -72,7 +72,7 @@ UIObject& UIObject::operator=(const UIObject& other)
     return *this;
 }
 
-UIObject& UIObject::operator=(UIObject&& other)
+UIObject& UIObject::operator=(UIObject&& other) // NOLINT(performance-noexcept-move-constructor)
 {
     if (m_handle != other.m_handle) {
         Release();

@@ -38,7 +38,7 @@ public:
     UIObject(const UIObject& other);
     UIObject(UIObject&& other) noexcept;
     UIObject& operator=(const UIObject& other);
-    UIObject& operator=(UIObject&& other);
+    UIObject& operator=(UIObject&& other); // NOLINT(performance-noexcept-move-constructor): the detach may be refused
     virtual ~UIObject();
 
     static UIObject& Null() { return NullObject<UIObject>(); }

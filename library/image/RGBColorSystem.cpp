@@ -78,7 +78,7 @@ double Expand(double u)
 }
 
 /// One row of `m` applied to a triple and divided by `unit`, limited to [0, 1].
-double Project(const Data::Matrix& m, int row, double u, double v, double w, double unit = 1)
+double Project(const Data::Matrix& m, size_t row, double u, double v, double w, double unit = 1)
 {
     return std::clamp((m[3 * row] * u + m[3 * row + 1] * v + m[3 * row + 2] * w) / unit, 0.0, 1.0);
 }

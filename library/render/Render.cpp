@@ -64,7 +64,8 @@ public:
         const AbstractImage& mask = *m_mask->ImagePtr();
         data.maskAnchor = mask.SelectedPoint();
         return HasDisplayChannel(mask, DisplayChannel::Composite) &&
-               Covers(mask, data.maskAnchor, data.columns * data.blockWidth, data.rows * data.blockHeight);
+               Covers(mask, data.maskAnchor, int64(data.columns) * data.blockWidth,
+                      int64(data.rows) * data.blockHeight);
     }
 
     /// Leaves each processor about 65536 samples in a step.
@@ -105,7 +106,7 @@ private:
         if (const int n = m_enlargement; n > 1) {
             // From the right, so that no pixel is overwritten before it has been spread.
             for (int x = data.columns - 1; x >= 0; --x)
-                std::fill_n(lines[0] + x * n, n, uint32(pixels[x]));
+                std::fill_n(lines[0] + ptrdiff_t(x) * n, n, uint32(pixels[x]));
             for (int i = 1; i < n; ++i)
                 std::copy_n(lines[0], data.columns * n, lines[i]);
         }

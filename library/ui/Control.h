@@ -35,7 +35,7 @@ struct EventHandler {
     }
 
     // GCC's check looks for a Control at the adjusted address, and so rejects a receiver with an earlier base.
-    [[gnu::no_sanitize("vptr")]] void operator()(Control& receiver, Parameters... arguments) const
+    __attribute__((no_sanitize("vptr"))) void operator()(Control& receiver, Parameters... arguments) const
     {
         const Function member = function;
         (receiver.*member)(arguments...);

@@ -151,8 +151,11 @@ ExitStatus Run(const Options& options)
 } // namespace standin
 
 int main(int argc, char** argv)
-{
+try {
     const auto parsed = standin::ParseOptions(argc, argv);
     const auto* options = std::get_if<standin::Options>(&parsed);
     return options != nullptr ? standin::Run(*options) : *std::get_if<standin::ExitStatus>(&parsed);
+} catch (...) {
+    std::cerr << "velquor-run: unexpected failure\n";
+    return standin::Failure;
 }
