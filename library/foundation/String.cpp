@@ -1,7 +1,13 @@
 #include "foundation/String.h"
 
 #include <array>
+
+#ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(address, size) void()
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) void()
+#endif
 
 namespace ovl {
 namespace {
