@@ -7,7 +7,7 @@
 #include "ui/EventTable.h"
 #include "ui/UIScaling.h"
 
-#include <optional>
+#include <memory>
 
 namespace ovl {
 namespace {
@@ -27,37 +27,51 @@ void Contained(auto work)
     }
 }
 
-/// The outermost ancestor; null for a control without a parent.
-Control* WindowAround(const Control& control)
+Control* Alive(const std::weak_ptr<Control>& watched) { return watched.lock().get(); }
+
+/// The outermost ancestor, watched; none for a control without a parent.
+std::weak_ptr<Control> WindowAround(const Control& control)
 {
     Control* window = nullptr;
     for (Control* next = &control.Parent(); !next->IsNull(); next = &next->Parent())
         window = next;
-    return window;
+    return window != nullptr ? EventTable::Watch(*window) : std::weak_ptr<Control>();
 }
 
-/// Keeps a window from being painted while it exists.
+/// Keeps a window from being painted while it exists, or until the window goes.
 class UpdatePause {
 public:
-    explicit UpdatePause(Control& window) : m_window(window) { m_window.EnableUpdates(false); }
+    explicit UpdatePause(std::weak_ptr<Control> watched) : m_window(std::move(watched))
+    {
+        if (Control* window = Alive(m_window))
+            window->EnableUpdates(false);
+    }
+
     UpdatePause(const UpdatePause&) = delete;
-    ~UpdatePause() { m_window.EnableUpdates(true); }
+
+    ~UpdatePause()
+    {
+        if (Control* window = Alive(m_window))
+            window->EnableUpdates(true);
+    }
 
 private:
-    Control& m_window;
+    std::weak_ptr<Control> m_window;
 };
 
-/// While it exists, a window's width is fixed and its height is free. Afterwards each is fixed only if it was before.
+/// While it exists, a window's width is fixed and its height is free. Afterwards each is fixed only if it was before,
+/// unless the window has gone.
 class HeightOnly {
 public:
-    explicit HeightOnly(Control& window) : m_window(window), m_widthWasFixed(IsFixed(&Point::x))
+    explicit HeightOnly(Control& window)
+        : m_window(EventTable::Watch(window)), m_widthWasFixed(IsFixed(window, &Point::x))
     {
         if (!m_widthWasFixed)
-            m_window.SetFixedSize(m_window.ClientRect().Width(), asItWas);
-        m_heightWasFixed = IsFixed(&Point::y);
+            window.SetFixedSize(window.ClientRect().Width(), asItWas);
+        m_heightWasFixed = IsFixed(window, &Point::y);
         if (m_heightWasFixed) {
-            m_window.SetMinSize(asItWas, 0);
-            m_window.SetMaxSize(asItWas, unlimited);
+            window.SetMinSize(asItWas, 0);
+            window.SetMaxSize(asItWas, unlimited);
         }
     }
 
@@ -65,24 +79,27 @@ public:
 
     ~HeightOnly()
     {
+        Control* window = Alive(m_window);
+        if (window == nullptr)
+            return;
         if (!m_widthWasFixed) {
-            m_window.SetMinSize(0, asItWas);
-            m_window.SetMaxSize(unlimited, asItWas);
+            window->SetMinSize(0, asItWas);
+            window->SetMaxSize(unlimited, asItWas);
         }
         if (m_heightWasFixed)
-            m_window.SetFixedSize(asItWas, m_window.ClientRect().Height());
+            window->SetFixedSize(asItWas, window->ClientRect().Height());
     }
 
 private:
-    bool IsFixed(int Point::*dimension) const
+    static bool IsFixed(const Control& window, int Point::*dimension)
     {
         Point least, most;
-        m_window.GetMinSize(least.x, least.y);
-        m_window.GetMaxSize(most.x, most.y);
+        window.GetMinSize(least.x, least.y);
+        window.GetMaxSize(most.x, most.y);
         return least.*dimension == most.*dimension;
     }
 
-    Control& m_window;
+    std::weak_ptr<Control> m_window;
     bool m_widthWasFixed, m_heightWasFixed;
 };
 
@@ -203,28 +220,29 @@ void SectionBar::EnableSection(bool enable)
         section->Enable(enable);
 }
 
-// Other handlers run at every step, and any of them may unlink or destroy the section.
+// Other handlers run at every step, and any of them may unlink or destroy the section, destroy its window or destroy
+// the bar itself.
 void SectionBar::Toggle()
 {
+    const std::weak_ptr<Control> bar = EventTable::Watch(*this);
     RaiseToggle(true);
-    Control* section = Section();
+    Control* section = Alive(bar) != nullptr ? Section() : nullptr;
     if (section == nullptr)
         return;
     {
         const bool wasVisible = section->IsVisible();
-        Control* window = WindowAround(*section);
-        std::optional<UpdatePause> pause;
-        if (window != nullptr)
-            pause.emplace(*window);
+        const std::weak_ptr<Control> window = WindowAround(*section);
+        const UpdatePause pause(window);
         wasVisible ? section->Hide() : section->Show();
         ProcessInterface::ProcessEvents();
-        if (window != nullptr) {
-            const HeightOnly heightOnly(*window);
-            window->AdjustToContents();
+        if (Control* alive = Alive(window)) {
+            const HeightOnly heightOnly(*alive);
+            alive->AdjustToContents();
             ProcessInterface::ProcessEvents();
         }
     }
-    RaiseToggle(false);
+    if (Alive(bar) != nullptr)
+        RaiseToggle(false);
 }
 
 void SectionBar::RaiseToggle(bool starting)

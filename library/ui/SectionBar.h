@@ -7,7 +7,9 @@
 namespace ovl {
 
 /// The heading of a collapsible section. A click on the bar or on its button hides or shows the section and fits the
-/// window's height to its contents; an optional check box in the title enables and disables the section.
+/// window's height to its contents; an optional check box in the title enables and disables the section. A toggle lets
+/// the host run its pending events, whose handlers may destroy the section, its window or the bar: the toggle then goes
+/// on without what has gone.
 class SectionBar : public Control {
 public:
     explicit SectionBar(Control& parent = Null());

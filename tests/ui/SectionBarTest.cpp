@@ -180,6 +180,27 @@ TEST_F(SectionBarTest, ASectionThatGoesInMidToggleIsNotUsedAgain)
     EXPECT_TRUE(window.CanUpdate());
 }
 
+// As the window of a panel goes, so do the bars that it holds.
+TEST_F(SectionBarTest, AWindowOrBarThatGoesInMidToggleIsNotUsedAgain)
+{
+    for (const auto& [goingAtCall, barGoesToo] : {std::pair(1, false), {2, false}, {2, true}}) { // the bar goes last
+        SCOPED_TRACE(testing::Message() << goingAtCall << barGoesToo);
+        auto frame = std::make_unique<Control>();
+        section->SetParent(*frame);
+        host.api.Global.ProcessEvents = [&, calls = 0]() mutable {
+            if (++calls == goingAtCall) {
+                frame.reset();
+                if (barGoesToo)
+                    bar.reset();
+            }
+        };
+        Arrow().Click();
+        EXPECT_EQ(frame, nullptr);
+        const std::vector<std::string> bothEvents = {"t Control 1", "t Control 0"};
+        EXPECT_EQ(window.Take(), std::vector(bothEvents.begin(), bothEvents.end() - barGoesToo));
+    }
+}
+
 TEST_F(SectionBarTest, AFailureIsReportedAndLeavesTheWindowUsable)
 {
     host.api.Bitmap.CreateBitmapFromFile.Refuse();
