@@ -25,7 +25,9 @@ enum value_type : int32 {};
 
 /// Refers to one of the host's image windows, which stays open however many of these objects come and go. Use it in the
 /// root thread. Unless an operation says that it raises, a refusal by the host is ignored: a lookup then gives a null
-/// object and a query zeros. Arguments named `flag` are passed on for the host to interpret.
+/// object and a query zeros. The viewport size, the resolutions, the background colours and the selection flags go
+/// straight into the caller's variables, which keep what the host left there.
+/// Arguments named `flag` are passed on for the host to interpret.
 class ImageWindow : public UIObject {
 public:
     ImageWindow() : UIObject(nullptr) {}

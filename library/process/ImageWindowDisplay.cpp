@@ -43,7 +43,6 @@ void ImageWindow::SetMaskMode(MaskMode::value_type mode)
 
 BackgroundBrush::value_type ImageWindow::GetBackgroundBrush(uint32& colorA, uint32& colorB)
 {
-    colorA = colorB = 0;
     return BackgroundBrush::value_type(API->ImageWindow.GetTransparencyBackgroundBrush(&colorA, &colorB));
 }
 
@@ -94,8 +93,6 @@ void ImageWindow::EndSelection()
 
 Rect ImageWindow::SelectionRect(uint32* flags) const
 {
-    if (flags != nullptr)
-        *flags = 0;
     Rect r;
     API->ImageWindow.GetViewportSelection(Handle(), &r.x0, &r.y0, &r.x1, &r.y1, flags);
     return r;

@@ -81,7 +81,6 @@ void ImageWindow::SetGlobalRGBWS(const RGBColorSystem& rgbws)
 
 void ImageWindow::GetResolution(double& x, double& y, bool& flag) const
 {
-    x = y = 0;
     abi::Bool word = 0;
     API->ImageWindow.GetImageWindowResolution(Handle(), &x, &y, &word);
     flag = word;
@@ -94,7 +93,6 @@ void ImageWindow::SetResolution(double x, double y, bool flag)
 
 void ImageWindow::GetDefaultResolution(double& x, double& y, bool& flag)
 {
-    x = y = 0;
     abi::Bool word = 0;
     API->ImageWindow.GetDefaultResolution(&x, &y, &word);
     flag = word;

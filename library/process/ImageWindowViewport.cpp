@@ -43,7 +43,7 @@ void ImageWindow::SetZoomFactor(int zoom)
 
 void ImageWindow::GetViewportSize(int& width, int& height) const
 {
-    ReadPair(API->ImageWindow.GetImageWindowViewportSize, Handle(), width, height);
+    API->ImageWindow.GetImageWindowViewportSize(Handle(), &width, &height);
 }
 
 Point ImageWindow::ViewportPosition() const

@@ -4,7 +4,6 @@
 #include "foundation/Thread.h"
 #include "host/API.h"
 #include "host/Enumerator.h"
-#include "host/OutParameters.h"
 #include "process/ImageWindow.h"
 
 namespace ovl {
@@ -111,7 +110,7 @@ bool View::IsColor() const
 
 void View::GetSize(int& width, int& height) const
 {
-    ReadPair(API->View.GetViewDimensions, Handle(), width, height);
+    API->View.GetViewDimensions(Handle(), &width, &height);
 }
 
 bool View::CanRead() const

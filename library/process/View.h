@@ -55,6 +55,7 @@ public:
     /// no image of one of the five real types. Raises `APIFunctionError`.
     ImageVariant Image() const;
     bool IsColor() const;
+    /// The host writes both; after a refusal they hold what the host left.
     void GetSize(int& width, int& height) const;
 
     // Locks, which are not counted; prefer `ViewLock`. Locking raises `Error` outside the root thread and when one of

@@ -98,22 +98,32 @@ TEST_F(ImageWindows, Masks)
     EXPECT_FALSE(mask.HasMaskReferences());
 }
 
-TEST_F(ImageWindows, AQueryThatTheHostLeavesUnansweredGivesZeros)
+TEST_F(ImageWindows, AnUnansweredQueryGivesZerosButLeavesTheCallersVariablesAlone)
 {
     const ImageWindow& none = ImageWindow::Null();
-    int bits = 7, width = 7, height = 7;
-    bool isFloat = true, flag = true;
+    int bits = 7, width = 7, height = 7, viewWidth = 7, viewHeight = 7;
+    bool isFloat = true, flag = true, defaultFlag = true;
     uint32 flags = 7, colorA = 7, colorB = 7;
-    double x = 7, y = 7;
+    double x = 7, y = 7, defaultX = 7, defaultY = 7;
+    host.api.ImageWindow.GetDefaultResolution.Refuse();
+    host.api.ImageWindow.GetTransparencyBackgroundBrush.Refuse();
     none.GetSampleFormat(bits, isFloat);
     none.GetViewportSize(width, height);
     none.GetResolution(x, y, flag);
+    ImageWindow::GetDefaultResolution(defaultX, defaultY, defaultFlag);
     ImageWindow::GetBackgroundBrush(colorA, colorB);
+    View::Null().GetSize(viewWidth, viewHeight);
     EXPECT_THAT((std::vector{none.SelectionRect(&flags), none.VisibleViewportRect(), none.ViewportUpdateRect()}),
                 testing::Each(Rect()));
     EXPECT_EQ(none.ViewportPosition(), Point());
-    EXPECT_THAT(std::tuple(bits, width, height, isFloat, flag, flags, colorA, colorB, x, y, none.TransparencyColor()),
-                testing::FieldsAre(0, 0, 0, false, false, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(std::tuple(bits, isFloat, flag, defaultFlag, none.TransparencyColor()),
+                testing::FieldsAre(0, false, false, false, 0));
+    EXPECT_THAT(std::tuple(width, height, viewWidth, viewHeight, flags, colorA, colorB, x, y, defaultX, defaultY),
+                testing::FieldsAre(7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7));
+
+    window.SetResolution(300, 150, true);
+    window.GetResolution(x, y, flag);
+    EXPECT_THAT(std::tuple(x, y, flag), testing::FieldsAre(300, 150, true));
     EXPECT_REFUSED(none.DisplayPixelRatio(), "GetImageWindowDisplayPixelRatio");
 }
 
