@@ -14,21 +14,27 @@ namespace {
 using abi::Bool, abi::ImageHandle, abi::InstanceHandle, abi::InterfaceHandle, abi::ProcessClassHandle, abi::ViewHandle,
     abi::WindowHandle;
 
-/// Turns exception reports on the console on, and those in a message box on or off, for as long as it lives.
-class ScopedReporting {
+/// Keeps the switches of exception reports as they are, and sets them back to that when it goes.
+class KeptReporting {
 public:
-    explicit ScopedReporting(bool gui = true) { Set(true, gui); }
-    ScopedReporting(const ScopedReporting&) = delete;
-    ~ScopedReporting() { Set(m_console, m_gui); }
+    KeptReporting() = default;
+    KeptReporting(const KeptReporting&) = delete;
+    ~KeptReporting() { Set(m_console, m_gui); }
 
-private:
     static void Set(bool console, bool gui)
     {
         Exception::EnableConsoleOutput(console);
         Exception::EnableGUIOutput(gui);
     }
 
+private:
     const bool m_console = Exception::IsConsoleOutputEnabled(), m_gui = Exception::IsGUIOutputEnabled();
+};
+
+/// Turns exception reports on the console and in a message box on, for as long as it lives.
+class ScopedReporting : KeptReporting {
+public:
+    ScopedReporting() { Set(true, true); }
 };
 
 const MetaProcess& ClassOf(ProcessClassHandle handle)
@@ -94,12 +100,14 @@ struct ProcessContextDispatcher {
 
     static int32 ProcessCommandLine(ProcessClassHandle process, int32 count, const char16_t* const* texts)
     {
-        const ScopedReporting reporting(/*gui=*/false);
+        const KeptReporting kept;
         return Guarded(-1, [&] {
             try {
                 Array<String> arguments;
                 for (int32 i = 0; texts != nullptr && i < count; ++i)
                     arguments.Add(String(texts[i]));
+                // Only now, so that running out of memory above is reported as the caller had it.
+                KeptReporting::Set(/*console=*/true, /*gui=*/false);
                 return ClassOf(process).ProcessCommandLine(arguments);
             } catch (const Exception& exception) {
                 Console().WriteLn("<end><cbr>" + exception.FormatInfo());

@@ -7,6 +7,48 @@
 #include "standin/Instance.h"
 #include "support/HostTest.h"
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// Counts down the allocations of this thread to one that fails; 0 fails none.
+thread_local long allocationsBeforeFailure = 0;
+
+} // namespace
+
+// The heap of this program, so that a test can run out of memory at a chosen allocation.
+void* operator new(std::size_t size)
+{
+    if (allocationsBeforeFailure > 0 && --allocationsBeforeFailure == 0)
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+
 namespace ovl {
 namespace {
 
@@ -291,6 +333,16 @@ TEST_F(Execution, ACommandLineReportsEverythingOnTheConsoleAlone)
     host.api.Global.WriteConsole = [](auto...) { return false; };
     EXPECT_EQ(report(Error("Lost")), "");
     EXPECT_THAT(messageBoxes.shown, IsEmpty());
+}
+
+TEST_F(Execution, ACommandLineWithoutMemoryForItsArgumentsIsReportedAsTheCallerHadIt)
+{
+    const char16_t* const arguments[] = {u"-x"};
+    allocationsBeforeFailure = 1;
+    EXPECT_EQ(process.commandLine(process.handle, 1, arguments), -1);
+    EXPECT_THAT(messageBoxes.Take(), ElementsAre("Error: Out of memory"));
+    EXPECT_EQ(hostConsole.Text(), "");
+    EXPECT_THAT(script.log, IsEmpty());
 }
 
 TEST_F(Execution, MissingOverridesAreNamed)
