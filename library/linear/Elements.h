@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 // How the elements of vectors and matrices convert and compare.
 namespace ovl {
@@ -42,6 +43,18 @@ constexpr T ConvertElement(U x)
         return T(TruncatedOrLowest<int64>(x));
     else
         return x >= U(0x1p64) ? 0 : x >= U(0x1p63) ? T(x) : T(TruncatedOrLowest<int64>(x));
+}
+
+/// The product of `a` and `b` in the element type. Integers of every width wrap around: the product keeps its low bits.
+template <typename T>
+constexpr T ElementProduct(T a, T b)
+{
+    if constexpr (std::integral<T>) {
+        // In unsigned arithmetic, and at least as wide as `unsigned`, so that no promotion to `int` can overflow.
+        using Unsigned = std::common_type_t<std::make_unsigned_t<T>, unsigned>;
+        return T(Unsigned(a) * Unsigned(b));
+    } else
+        return a * b;
 }
 
 /// Fills [target, end) from as many elements of `source`; a null source leaves them as they are.

@@ -66,12 +66,14 @@ public:
             Detach();
     }
 
-    /// Scales by the value that `factor` has at the call, which may be an element of this vector.
+    /// Scales by the value that `factor` has at the call, which may be an element of this vector. Integer products
+    /// wrap around in the element type.
     GenericVector& operator*=(T factor)
     {
         SharedHandle<Data> scaled = m_data.IsUnique() ? m_data : SharedHandle(new Data(Length()));
         const GenericVector& source = *this;
-        std::transform(source.Begin(), source.End(), scaled->elements.get(), [factor](T x) { return T(x * factor); });
+        std::transform(source.Begin(), source.End(), scaled->elements.get(),
+                       [factor](T x) { return ElementProduct(x, factor); });
         m_data = std::move(scaled);
         return *this;
     }

@@ -173,5 +173,33 @@ TEST(Containers, FlipAndScaleLeaveSharersAlone)
     EXPECT_THAT(vector, ElementsAre(1, 2, 3));
 }
 
+template <typename T>
+T Scaled(T element, T factor)
+{
+    GenericVector<T> vector(element, 2);
+    const GenericVector<T> sharer = vector; // The product is written to a new block.
+    vector *= factor;
+    EXPECT_EQ(sharer[0], element);
+    EXPECT_EQ(vector[0], vector[1]);
+    return (vector *= 1)[0]; // and here in place.
+}
+
+TEST(Containers, ScaledIntegersWrapAroundInEveryWidth)
+{
+    EXPECT_EQ(Scaled<int8>(100, 3), 44);
+    EXPECT_EQ(Scaled<int8>(-128, -1), -128);
+    EXPECT_EQ(Scaled<uint8>(200, 2), 144);
+    EXPECT_EQ(Scaled<int16>(20000, 4), 14464);
+    EXPECT_EQ(Scaled<uint16>(65535, 65535), 1);
+    EXPECT_EQ(Scaled<int32>(1 << 30, 4), 0);
+    EXPECT_EQ(Scaled<int32>((1 << 30) + 1, -2), INT32_MAX - 1);
+    EXPECT_EQ(Scaled<int32>(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(Scaled<uint32>(0x80000001, 2), 2u);
+    EXPECT_EQ(Scaled<int64>((int64(1) << 62) + 1, 2), INT64_MIN + 2);
+    EXPECT_EQ(Scaled<int64>(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(Scaled<uint64>(0x8000000000000001, 2), 2u);
+    EXPECT_EQ(Scaled<int32>(-7, 6), -42);
+}
+
 } // namespace
 } // namespace ovl
