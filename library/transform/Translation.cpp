@@ -2,6 +2,7 @@
 
 #include "transform/Resampler.h"
 
+#include <cmath>
 #include <vector>
 
 namespace ovl {
@@ -87,9 +88,12 @@ struct OVL_TranslationEngine {
     static void Apply(GenericImage<P>& image, const Translation& translation)
     {
         const DPoint delta = translation.Delta();
-        if (delta != DPoint() && !image.IsEmpty())
-            Resample(image, translation, ShiftMap{delta}, image.Width(), image.Height(),
-                     String().Format("Translate dx=%.3lf, dy=%.3lf, ", delta.x, delta.y));
+        if (delta == DPoint() || image.IsEmpty())
+            return;
+        if (!std::isfinite(delta.x) || !std::isfinite(delta.y))
+            throw Error("Translation: The shift must be finite");
+        Resample(image, translation, ShiftMap{delta}, image.Width(), image.Height(),
+                 String().Format("Translate dx=%.3lf, dy=%.3lf, ", delta.x, delta.y));
     }
 };
 

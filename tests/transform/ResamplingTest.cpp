@@ -167,7 +167,10 @@ TEST_F(Interpolating, NothingToDoOrBadParametersLeaveTheImageAlone)
     EXPECT_THROW(Rotation(bicubic, NAN, 4, 4).Apply(image), Error);
     EXPECT_THROW(Rotation(bicubic, 1, 4, HUGE_VAL).Apply(image), Error);
     EXPECT_THROW(Rotation(bicubic, 3, 1e308, 1e308).Apply(image), Error);
+    EXPECT_THROW(Translation(bicubic, NAN, 0).Apply(image), Error);
+    EXPECT_THROW(Translation(bicubic, 1, -HUGE_VAL).Apply(image), Error);
     EXPECT_EQ(std::as_const(image).PixelData(), source.PixelData());
+    EXPECT_EQ(ShapeOf(image), ShapeOf(source));
 
     Translation(bicubic, 1, 1).Apply(empty);
     Rotation(bicubic, 1, 0, 0).Apply(empty);
