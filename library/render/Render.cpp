@@ -27,6 +27,15 @@ bool Covers(const AbstractImage& image, Point corner, int64 width, int64 height)
     return corner.x >= 0 && corner.y >= 0 && corner.x + width <= image.Width() && corner.y + height <= image.Height();
 }
 
+/// The host's processor count, at least 1. Each pair of image and mask types reads it at its first rendering in steps
+/// and keeps it; an image without a mask pairs with its own type.
+template <typename P, typename Q>
+int NumberOfProcessors()
+{
+    static const int numberOfProcessors = std::max(OrvalisSettings::GlobalInteger("System/NumberOfProcessors"), 1);
+    return numberOfProcessors;
+}
+
 /// One call of `Render`.
 class Rendering {
 public:
@@ -71,7 +80,11 @@ public:
     /// Leaves each processor about 65536 samples in a step.
     int NumberOfSteps() const
     {
-        static const int numberOfProcessors = std::max(OrvalisSettings::GlobalInteger("System/NumberOfProcessors"), 1);
+        int numberOfProcessors = 1;
+        VisitReal(m_image, [&]<typename P>(const GenericImage<P>&) {
+            VisitReal(m_mask ? *m_mask : m_image,
+                      [&]<typename Q>(const GenericImage<Q>&) { numberOfProcessors = NumberOfProcessors<P, Q>(); });
+        });
         const int rowsForEach = std::max(65536 / m_selection.Width() / m_reduction, 1);
         return std::max(data.rows / numberOfProcessors / rowsForEach, 1);
     }

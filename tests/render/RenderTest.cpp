@@ -389,6 +389,32 @@ TEST_F(RenderTest, ThreadsAndStepsChangeNoPixel)
     }
 }
 
+// Each pair of image and mask types keeps the processor count of its first rendering with a callback, so the tests
+// that count steps take pairs of their own: Float with a Float mask above, 16-bit images below.
+TEST_F(RenderTest, EachPairOfTypesReadsTheProcessorCountAtItsFirstStepping)
+{
+    const ImageVariant image = Held(NumberedImage<UInt16PixelTraits>(1024, 512)); // 64 rows make a step's share.
+    const ImageVariant bytes = Held(NumberedImage<UInt8PixelTraits>(1024, 512));
+    const ImageVariant words = Held(NumberedImage<UInt32PixelTraits>(1024, 512));
+    static int steps;
+    const auto stepsWith = [&](const ImageVariant& mask) {
+        steps = 0;
+        Drawn(image, {.mask = mask, .callback = [] { return ++steps > 0; }}, 1024, 512);
+        return steps;
+    };
+
+    globals.Set("System/NumberOfProcessors", 4);
+    EXPECT_EQ(stepsWith({}), 2);
+    globals.Set("System/NumberOfProcessors", 1);
+    EXPECT_EQ(stepsWith({}), 2);
+    EXPECT_EQ(stepsWith(bytes), 8);
+    globals.Set("System/NumberOfProcessors", 0);
+    EXPECT_EQ(stepsWith(words), 8);
+    globals.Set("System/NumberOfProcessors", 4);
+    EXPECT_EQ(stepsWith(bytes), 8);
+    EXPECT_EQ(stepsWith(words), 8);
+}
+
 TEST_F(RenderTest, LeavesCopiesOfTheBitmapAloneAndReportsARefusedScanLine)
 {
     const ImageVariant image = Held(NumberedImage<UInt8PixelTraits>(1, 8));
@@ -404,7 +430,7 @@ TEST_F(RenderTest, LeavesCopiesOfTheBitmapAloneAndReportsARefusedScanLine)
 
 TEST_F(RenderTest, ABitmapIsSizedForTheSelectionAndTheZoom)
 {
-    const ImageVariant image = Held(NumberedImage(70, 9));
+    const ImageVariant image = Held(NumberedImage<DoublePixelTraits>(70, 9)); // A type of its own for the callback.
     image->SelectRectangle({1, 1, 67, 8});
     const int cases[][3] = {{0, 66, 7}, {-1, 66, 7}, {2, 132, 14}, {250, 6600, 700}, {-4, 16, 1}, {-50, 2, 1}};
     for (const auto& [zoom, width, height] : cases)
