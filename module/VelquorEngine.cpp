@@ -2,6 +2,7 @@
 
 #include "foundation/Exception.h"
 #include "host/Console.h"
+#include "image/RowSplitter.h"
 #include "module/VelquorInstance.h"
 #include "transform/Convolution.h"
 #include "transform/Crop.h"
@@ -9,8 +10,10 @@
 #include "transform/Rotation.h"
 #include "transform/Translation.h"
 
+#include <array>
 #include <functional>
 #include <numeric>
+#include <vector>
 
 namespace ovl {
 namespace {
@@ -54,17 +57,55 @@ bool HaveComparablePixels(const DImage& a, const DImage& b)
     return !std::equal(a.PixelData(), a.PixelData() + a.NumberOfPixels(), b.PixelData(), std::not_fn(AreComparable));
 }
 
-/// Calls `add(x, y, a, b, g)` for the pixels of `area` in reading order, on which the rounding of the sums depends.
-/// The last three say how the pixel answers a shift in x, a shift in y and a turn.
-template <typename Add>
-void ForEachGradient(const DImage& gx, const DImage& gy, int channel, const Rect& area, Add add)
+/// The samples of a channel, or null when the image has none.
+const double* SamplesOf(const DImage& image, int channel)
 {
-    const Point center = TurningCenter(gx.Width(), gx.Height());
-    for (int y = area.y0; y < area.y1; ++y) {
-        const double *a = gx.ScanLine(y, channel), *b = gy.ScanLine(y, channel);
-        for (int x = area.x0; x < area.x1; ++x)
-            add(x, y, a[x], b[x], (x - center.x) * b[x] - (y - center.y) * a[x]);
+    return image.IsEmpty() ? nullptr : image.PixelData(channel);
+}
+
+/// The gradients row by row, read through raw pointers so that workers touch no shared image.
+class GradientRows {
+public:
+    GradientRows(const DImage& gx, const DImage& gy, int channel)
+        : m_gx(SamplesOf(gx, channel)), m_gy(SamplesOf(gy, channel)), m_gxWidth(gx.Width()), m_gyWidth(gy.Width()),
+          m_center(TurningCenter(gx.Width(), gx.Height()))
+    {
     }
+
+    /// Calls `add(x, a, b, g)` for the columns [x0, x1) of row `y`, from the left. The last three say how the pixel
+    /// answers a shift in x, a shift in y and a turn.
+    template <typename Add>
+    void ForEach(int y, int x0, int x1, Add add) const
+    {
+        const double *a = m_gx + y * m_gxWidth, *b = m_gy + y * m_gyWidth;
+        for (int x = x0; x < x1; ++x)
+            add(x, a[x], b[x], (x - m_center.x) * b[x] - (y - m_center.y) * a[x]);
+    }
+
+private:
+    const double *m_gx, *m_gy;
+    ptrdiff_t m_gxWidth, m_gyWidth;
+    Point m_center;
+};
+
+/// Adds up `rowSum(y)`, an array of `count` partial sums, over the rows of `area`. The rows are shared among threads,
+/// and their sums are added from the top in the calling thread, so that the rounding depends on the image alone.
+template <size_t count, typename RowSum>
+std::array<double, count> SumOverRows(const DImage& image, const Rect& area, const RowSum& rowSum)
+{
+    std::array<double, count> total = {};
+    const int rows = area.IsEmpty() ? 0 : area.Height();
+    if (rows == 0)
+        return total;
+    std::vector<std::array<double, count>> sums(rows);
+    SplitRows(rows, image.NumberOfThreadsForRows(rows, area.Width()), [&](const RowBand& band) {
+        for (int i = band.begin; i < band.end; ++i)
+            sums[i] = rowSum(area.y0 + i);
+    });
+    for (const auto& row : sums)
+        for (size_t k = 0; k < count; ++k)
+            total[k] += row[k];
+    return total;
 }
 
 } // namespace
@@ -83,16 +124,20 @@ void VelquorEngine::GetGradient(const DImage& reference, DImage& gx, DImage& gy)
 void VelquorEngine::BuildRefData(DMatrix& M, const DImage& gx, const DImage& gy, int channel)
 {
     const bool turns = M.Rows() == 3;
-    double aa = 0, ab = 0, bb = 0, ag = 0, bg = 0, gg = 0;
-    ForEachGradient(gx, gy, channel, turns ? gx.Bounds() : CentralWindow(gx),
-                    [&](int, int, double a, double b, double g) {
-                        aa += a * a;
-                        ab += a * b;
-                        bb += b * b;
-                        ag += a * g;
-                        bg += b * g;
-                        gg += g * g;
-                    });
+    const Rect area = turns ? gx.Bounds() : CentralWindow(gx);
+    const GradientRows gradients(gx, gy, channel);
+    const auto [aa, ab, bb, ag, bg, gg] = SumOverRows<6>(gx, area, [&](int y) {
+        std::array<double, 6> sums = {};
+        gradients.ForEach(y, area.x0, area.x1, [&](int, double a, double b, double g) {
+            sums[0] += a * a;
+            sums[1] += a * b;
+            sums[2] += b * b;
+            sums[3] += a * g;
+            sums[4] += b * g;
+            sums[5] += g * g;
+        });
+        return sums;
+    });
     if (turns) {
         const double normal[] = {aa, ab, ag, ab, bb, bg, ag, bg, gg};
         M = DMatrix(normal, 3, 3).Inverse();
@@ -110,16 +155,22 @@ void VelquorEngine::BuildTargetData(DVector& V, const DImage& moving, const DIma
 {
     const bool turns = V.Length() == 3;
     const Rect common(std::min(moving.Width(), reference.Width()), std::min(moving.Height(), reference.Height()));
-    double sums[3] = {};
-    ForEachGradient(gx, gy, channel, turns ? common : CentralWindow(gx),
-                    [&](int x, int y, double a, double b, double g) {
-                        const double s = moving.Pixel(x, y, channel), r = reference.Pixel(x, y, channel);
-                        const double difference = AreComparable(s, r) ? s - r : 0;
-                        sums[0] += a * difference;
-                        sums[1] += b * difference;
-                        sums[2] += g * difference;
-                    });
-    V = DVector(sums, turns ? 3 : 2);
+    const Rect area = turns ? common : CentralWindow(gx);
+    const GradientRows gradients(gx, gy, channel);
+    const double *const s0 = SamplesOf(moving, channel), *const r0 = SamplesOf(reference, channel);
+    const ptrdiff_t movingWidth = moving.Width(), referenceWidth = reference.Width();
+    const std::array<double, 3> sums = SumOverRows<3>(gx, area, [&](int y) {
+        const double *s = s0 + y * movingWidth, *r = r0 + y * referenceWidth;
+        std::array<double, 3> row = {};
+        gradients.ForEach(y, area.x0, area.x1, [&](int x, double a, double b, double g) {
+            const double difference = AreComparable(s[x], r[x]) ? s[x] - r[x] : 0;
+            row[0] += a * difference;
+            row[1] += b * difference;
+            row[2] += g * difference;
+        });
+        return row;
+    });
+    V = DVector(sums.data(), turns ? 3 : 2);
 }
 
 template <typename P>

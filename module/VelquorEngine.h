@@ -52,7 +52,8 @@ public:
     static void RegisterFrames(const DImage& moving, const DImage& reference, double& dx, double& dy);
     static void RegisterFrames(const DImage& moving, const DImage& reference, double& dx, double& dy, double& rotation);
 
-    // Their building blocks. The size that `M` and `V` have at the call chooses between two and three unknowns.
+    // Their building blocks. The size that `M` and `V` have at the call chooses between two and three unknowns. The
+    // sums share the rows among worker threads, and come out the same with any number of them.
 
     /// The fall of the reference across two pixels: a rising ramp gives a negative gradient.
     static void GetGradient(const DImage& reference, DImage& gx, DImage& gy);

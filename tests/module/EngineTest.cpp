@@ -6,6 +6,7 @@ namespace ovl {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 using Engine = HostTest;
 
@@ -34,6 +35,68 @@ TEST_F(Engine, SumsCoverTheirWindowAndSkipEmptyPixels)
     V = DVector(3);
     VelquorEngine::BuildTargetData(V, moving, reference, gx, gy, 0);
     EXPECT_THAT(V, ElementsAre(68, 136, 209));
+}
+
+/// The sums of `terms(x, y)` over `area`, each row from the left and then the rows from the top.
+template <size_t count, typename Terms>
+std::array<double, count> SumRowByRow(const Rect& area, Terms terms)
+{
+    std::array<double, count> total = {};
+    for (int y = area.y0; y < area.y1; ++y) {
+        std::array<double, count> row = {};
+        for (int x = area.x0; x < area.x1; ++x) {
+            const std::array<double, count> term = terms(x, y);
+            for (size_t k = 0; k < count; ++k)
+                row[k] += term[k];
+        }
+        for (size_t k = 0; k < count; ++k)
+            total[k] += row[k];
+    }
+    return total;
+}
+
+TEST_F(Engine, SumsRowByRowWithAnyNumberOfThreads)
+{
+    // With noise, any other order of the additions shows in the last bits.
+    std::mt19937 random;
+    constexpr int width = 157, height = 203, cx = width >> 2, cy = height >> 2;
+    const auto noise = [&] { return RandomImage<DoublePixelTraits>(random, width, height); };
+    const DImage gx = noise(), gy = noise(), moving = noise(), reference = noise();
+
+    const Rect whole(width, height), window(width / 3, height / 3, 2 * width / 3, 2 * height / 3);
+    const auto normal = [&](int x, int y) {
+        const double a = gx.Pixel(x, y), b = gy.Pixel(x, y), g = (x - cx) * b - (y - cy) * a;
+        return std::array{a * a, a * b, b * b, a * g, b * g, g * g};
+    };
+    const auto target = [&](int x, int y) {
+        const double a = gx.Pixel(x, y), b = gy.Pixel(x, y), g = (x - cx) * b - (y - cy) * a;
+        const double s = moving.Pixel(x, y), r = reference.Pixel(x, y), d = s != 0 && r != 0 ? s - r : 0;
+        return std::array{a * d, b * d, g * d};
+    };
+    const auto [aa, ab, bb, ag, bg, gg] = SumRowByRow<6>(whole, normal);
+    const double normal3[] = {aa, ab, ag, ab, bb, bg, ag, bg, gg};
+    const DMatrix M3 = DMatrix(normal3, 3, 3).Inverse();
+    const std::array<double, 6> central = SumRowByRow<6>(window, normal);
+    const double det = central[0] * central[2] - central[1] * central[1];
+    const std::array<double, 3> V3 = SumRowByRow<3>(whole, target), V2 = SumRowByRow<3>(window, target);
+
+    for (const int threads : {1, 8}) {
+        SCOPED_TRACE(threads);
+        UseThreads(threads);
+        DMatrix M(3, 3);
+        VelquorEngine::BuildRefData(M, gx, gy, 0);
+        EXPECT_THAT(M, ElementsAreArray(M3));
+        M = DMatrix(2, 2);
+        VelquorEngine::BuildRefData(M, gx, gy, 0);
+        EXPECT_THAT(M, ElementsAre(central[2] / det, -central[1] / det, -central[1] / det, central[0] / det));
+
+        DVector V(3);
+        VelquorEngine::BuildTargetData(V, moving, reference, gx, gy, 0);
+        EXPECT_THAT(V, ElementsAreArray(V3));
+        V = DVector(2);
+        VelquorEngine::BuildTargetData(V, moving, reference, gx, gy, 0);
+        EXPECT_THAT(V, ElementsAre(V2[0], V2[1]));
+    }
 }
 
 TEST_F(Engine, StopsAtTheIterationLimits)
