@@ -14,6 +14,19 @@ namespace ovl {
 template <Character T>
 class GenericString;
 
+/// A format written once and held both as 8-bit and as wide text.
+template <size_t N>
+struct FormatLiteral {
+    char narrow[N];
+    wchar_t wide[N];
+
+    consteval FormatLiteral(const char (&format)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            wide[i] = narrow[i] = format[i];
+    }
+};
+
 using String = GenericString<char16_t>; ///< UTF-16 text.
 using IsoString = GenericString<char>;  ///< 8-bit text, read as ISO 8859-1 except by the named converters.
 using StringList = Array<String>;
@@ -61,15 +74,16 @@ public:
 
     GenericString(T c, size_t n) { Insert(0, c, n); }
 
-    /// Numbers as "%i", "%u", "%lli", "%llu", "%.7g" and "%.16lg" write them.
+    /// Numbers as "%i", "%u", "%lli", "%llu", "%.7g" and "%.16lg" write them, in the 8-bit form for an `IsoString` and
+    /// in the wide form for a `String`, so that a decimal point of several bytes in the locale is one character.
     explicit GenericString(int x) : GenericString(static_cast<long long>(x)) {}
     explicit GenericString(long x) : GenericString(static_cast<long long>(x)) {}
-    explicit GenericString(long long x) : GenericString() { Format("%lli", x); }
+    explicit GenericString(long long x) : GenericString() { FormatNumber<"%lli">(x); }
     explicit GenericString(unsigned x) : GenericString(static_cast<unsigned long long>(x)) {}
     explicit GenericString(unsigned long x) : GenericString(static_cast<unsigned long long>(x)) {}
-    explicit GenericString(unsigned long long x) : GenericString() { Format("%llu", x); }
-    explicit GenericString(float x) : GenericString() { Format("%.7g", x); }
-    explicit GenericString(double x) : GenericString() { Format("%.16lg", x); }
+    explicit GenericString(unsigned long long x) : GenericString() { FormatNumber<"%llu">(x); }
+    explicit GenericString(float x) : GenericString() { FormatNumber<"%.7g">(double(x)); }
+    explicit GenericString(double x) : GenericString() { FormatNumber<"%.16lg">(x); }
 
     /// A template, so that no pointer converts to it.
     template <std::same_as<bool> Boolean>
@@ -291,6 +305,15 @@ private:
 
     template <Character Unit>
     void InsertUnits(size_t i, std::basic_string_view<Unit> units);
+
+    template <FormatLiteral format, typename Number>
+    void FormatNumber(Number x)
+    {
+        if constexpr (isWide<T>)
+            Format(format.wide, x);
+        else
+            Format(format.narrow, x);
+    }
 
     SharedHandle<Data> m_data; ///< Null while there is no block.
 };

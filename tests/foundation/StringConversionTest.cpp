@@ -1,10 +1,14 @@
 #include "foundation/Exception.h"
 #include "foundation/Version.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <clocale>
 #include <sstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 namespace ovl {
 namespace {
@@ -66,6 +70,36 @@ TEST(Format, WideFormatsMakeSurrogatePairsAndReportEncodingErrors)
     EXPECT_THROW(text.Format(L"%s", "\xFF"), Error);
     EXPECT_THROW(text.Format("%ls", L"\u20AC"), Error);
     EXPECT_EQ(text, "kept");
+}
+
+/// The exit status of a program found on the path, or -1 if it cannot be run.
+int RunProgram(std::vector<const char*> arguments)
+{
+    arguments.push_back(nullptr);
+    pid_t child;
+    int status;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ) != 0 ||
+        waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(Format, NumbersKeepAMultibyteDecimalPointWhole)
+{
+    // This locale's decimal point, U+066B, takes two bytes in UTF-8. It is built here from the system's sources.
+    const TemporaryFolder folder;
+    const std::string locale = folder / "ps_AF.UTF-8";
+    ASSERT_EQ(RunProgram({"localedef", "-i", "ps_AF", "-f", "UTF-8", locale.c_str()}), 0)
+        << "the locale cannot be built";
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "ps_AF.UTF-8"));
+
+    EXPECT_EQ(String(3.25), String(u"3\u066B25"));
+    EXPECT_EQ(String(0.5f), String(u"0\u066B5"));
+    EXPECT_EQ(String(-7), "-7");
+    EXPECT_EQ(IsoString(3.25), "3\xD9\xAB"
+                               "25");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(Format, ArgumentListsAreCountedAndNotConsumed)
