@@ -6,17 +6,24 @@ using namespace held;
 
 namespace {
 
-/// Whether `a` ranks strictly before `b`.
+/// The order of two points or rectangles that are not equal: by the first key that differs, -1 when `a` is less
+/// there. A NaN differs from everything and is less than nothing, and with no key that differs the result is 1.
 template <typename T>
-bool Precedes(const T& a, const T& b)
+int OrderOfUnequal(const T& a, const T& b)
 {
-    if constexpr (AnyPoint<T>)
-        return std::array{a.y, a.x} < std::array{b.y, b.x};
-    else if constexpr (AnyRect<T>) {
-        const T p = a.Ordered(), q = b.Ordered();
-        return std::array{p.y0, p.x0, p.y1, p.x1} < std::array{q.y0, q.x0, q.y1, q.x1};
-    } else
-        return ElementLess()(a, b);
+    const auto keys = [](const T& x) {
+        if constexpr (AnyPoint<T>)
+            return std::array{x.y, x.x};
+        else {
+            const T ordered = x.Ordered();
+            return std::array{ordered.y0, ordered.x0, ordered.y1, ordered.x1};
+        }
+    };
+    const auto p = keys(a), q = keys(b);
+    for (size_t i = 0; i < p.size(); ++i)
+        if (p[i] != q[i])
+            return p[i] < q[i] ? -1 : 1;
+    return 1;
 }
 
 template <typename T>
@@ -35,10 +42,12 @@ int Order(const T& a, const T& b)
                 if (const int order = Order(p[i], q[i]))
                     return order;
         return Order(p.size(), q.size());
-    } else if constexpr (Compound<T>) {
+    } else if constexpr (ComplexNumber<T>) {
         const auto p = Parts(a), q = Parts(b);
-        return std::equal(p.begin(), p.end(), q.begin(), ElementEqual()) ? 0 : Precedes(a, b) ? -1 : 1;
-    } else if constexpr (Vector<T> || Matrix<T>)
+        return std::equal(p.begin(), p.end(), q.begin(), ElementEqual()) ? 0 : ElementLess()(a, b) ? -1 : 1;
+    } else if constexpr (AnyPoint<T> || AnyRect<T>)
+        return a == b ? 0 : OrderOfUnequal(a, b);
+    else if constexpr (Vector<T> || Matrix<T>)
         return a == b ? 0 : a < b ? -1 : 1;
     else
         return (b < a) - (a < b);
