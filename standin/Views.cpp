@@ -5,7 +5,8 @@
 namespace standin {
 namespace {
 
-/// The number of bytes that the record points to; none for a scalar, which is in the record itself.
+/// The number of bytes that the record points to, a text's terminator included; none for a scalar, which is in the
+/// record itself.
 std::optional<size_t> BlockSize(const api_property_value& value)
 {
     using namespace PropertyType;
@@ -15,8 +16,8 @@ std::optional<size_t> BlockSize(const api_property_value& value)
     switch (value.type) {
     case FComplex: return 2 * sizeof(float);
     case DComplex: return 2 * sizeof(double);
-    case IsoString: return value.count;
-    case String: return value.count * sizeof(char16_t);
+    case IsoString: return value.count + 1;
+    case String: return (value.count + 1) * sizeof(char16_t);
     }
     if (const size_t size = elementSize(value.type))
         return value.count * size;

@@ -111,7 +111,12 @@ Rect Variant::MatrixDimensions() const
 
 void* Variant::InternalBlockAddress() const
 {
-    return Ask<void*>(__func__, m_value, []<Block T>(T& x) {
+    return Ask<void*>(__func__, m_value, []<Block T>(T& x) -> void* {
+        if constexpr (Text<T>) {
+            // A host reads a text up to its terminator, which a string without a block has only in c_str().
+            if (x.Capacity() == 0)
+                return const_cast<typename T::char_type*>(x.c_str());
+        }
         if constexpr (Run<T>)
             return x.Begin();
         else

@@ -96,7 +96,8 @@ public:
     Rect MatrixDimensions() const;
 
     /// For every type but lists and pairs; valid while this variant lives unchanged. A container is detached first, so
-    /// this counts as a change between threads, and writing to the block affects no other object.
+    /// this counts as a change between threads, and writing to the block affects no other object. A text always has
+    /// an address, that of its terminator when it is empty; an empty vector, matrix or byte array may have none.
     void* InternalBlockAddress() const;
 
     /// Whether a number, or any part of it, is above or below zero, or else whether the value is not empty. A pair

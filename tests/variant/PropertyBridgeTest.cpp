@@ -62,6 +62,19 @@ TEST(PropertyBridge, WritesOnlyTheFieldsOfItsType)
     EXPECT_NE(record.data.blockValue, matrix.Begin());
 }
 
+TEST(PropertyBridge, AnEmptyTextIsATerminator)
+{
+    api_property_value record{};
+    APIPropertyValueFromVariant(record, String());
+    ASSERT_NE(record.data.blockValue, nullptr);
+    EXPECT_EQ(*static_cast<const char16_t*>(record.data.blockValue), 0);
+    EXPECT_EQ(record.count, 0);
+
+    APIPropertyValueFromVariant(record, IsoString());
+    ASSERT_NE(record.data.blockValue, nullptr);
+    EXPECT_EQ(*static_cast<const char*>(record.data.blockValue), 0);
+}
+
 TEST(PropertyBridge, ReadsOddRecordsSafely)
 {
     const auto read = [](auto... fields) { return VariantFromAPIPropertyValue(Record(fields...)); };
@@ -99,6 +112,8 @@ TEST_F(ViewProperty, EveryBridgedTypeComesBackUnchanged)
 
     view.SetPropertyValue("p", DMatrix());
     EXPECT_EQ(view.PropertyValue("p").MatrixDimensions(), Rect());
+    view.SetPropertyValue("p", String()); // the host reads a text through its terminator
+    EXPECT_EQ(view.PropertyValue("p").ToString(), "");
 }
 
 } // namespace
