@@ -3,7 +3,9 @@
 #include "foundation/Exception.h"
 #include "foundation/Math.h"
 
+#include <array>
 #include <numeric>
+#include <utility>
 
 namespace ovl {
 namespace {
@@ -31,7 +33,7 @@ double LuminanceSum(const Primaries& Y)
     return sum;
 }
 
-Data::Matrix SetupMatrix(const Primaries& x, const Primaries& y, const Primaries& Y)
+DVector SetupMatrix(const Primaries& x, const Primaries& y, const Primaries& Y)
 {
     if (x.Length() != 3 || y.Length() != 3 || Y.Length() != 3)
         Refuse("Invalid vector length");
@@ -39,26 +41,29 @@ Data::Matrix SetupMatrix(const Primaries& x, const Primaries& y, const Primaries
         Refuse("Invalid chromaticity coordinates");
     LuminanceSum(Y);
 
-    Data::Matrix m;
+    DVector matrix(9);
+    double* const m = matrix.Begin();
     for (int i = 0; i < 3; ++i) {
         m[i] = Y[i] * x[i] / y[i];
         m[3 + i] = Y[i];
         m[6 + i] = (1 - y[i] - x[i]) * Y[i] / y[i];
     }
-    return m;
+    return matrix;
 }
 
-Data::Matrix InverseMatrix(const Data::Matrix& m)
+DVector InverseMatrix(const DVector& matrix)
 {
-    Data::Matrix adjugate = {m[8] * m[4] - m[7] * m[5], m[7] * m[2] - m[8] * m[1], m[1] * m[5] - m[2] * m[4],
-                             m[5] * m[6] - m[8] * m[3], m[8] * m[0] - m[6] * m[2], m[2] * m[3] - m[0] * m[5],
-                             m[3] * m[7] - m[4] * m[6], m[6] * m[1] - m[7] * m[0], m[0] * m[4] - m[1] * m[3]};
+    const double* const m = matrix.Begin();
+    const double adjugate[] = {m[8] * m[4] - m[7] * m[5], m[7] * m[2] - m[8] * m[1], m[1] * m[5] - m[2] * m[4],
+                               m[5] * m[6] - m[8] * m[3], m[8] * m[0] - m[6] * m[2], m[2] * m[3] - m[0] * m[5],
+                               m[3] * m[7] - m[4] * m[6], m[6] * m[1] - m[7] * m[0], m[0] * m[4] - m[1] * m[3]};
     const double determinant = m[0] * adjugate[0] + m[1] * adjugate[3] + m[2] * adjugate[6];
     if (!IsDivisor(determinant))
         Refuse("Singular matrix");
-    for (double& element : adjugate)
-        element /= determinant;
-    return adjugate;
+    DVector inverse(9);
+    std::transform(std::begin(adjugate), std::end(adjugate), inverse.Begin(),
+                   [determinant](double element) { return element / determinant; });
+    return inverse;
 }
 
 // CIE components
@@ -78,7 +83,7 @@ double Expand(double u)
 }
 
 /// One row of `m` applied to a triple and divided by `unit`, limited to [0, 1].
-double Project(const Data::Matrix& m, size_t row, double u, double v, double w, double unit = 1)
+double Project(const DVector& m, int row, double u, double v, double w, double unit = 1)
 {
     return std::clamp((m[3 * row] * u + m[3 * row + 1] * v + m[3 * row + 2] * w) / unit, 0.0, 1.0);
 }
@@ -133,6 +138,14 @@ Data::Data(float gamma, bool isSRGB, const Primaries& x, const Primaries& y, con
     Initialize();
 }
 
+Data::Data(const Data& source)
+    : ReferenceCounted(), gamma(source.gamma), inverseGamma(source.inverseGamma), isSRGB(source.isSRGB),
+      isLinear(source.isLinear), x(source.x), y(source.y), Y(source.Y), rgbToXYZ(source.rgbToXYZ),
+      xyzToRGB(source.xyzToRGB), whiteX(source.whiteX), whiteZ(source.whiteZ), abOffset(source.abOffset),
+      abRange(source.abRange), cRange(source.cRange)
+{
+}
+
 bool Data::ValidateParameters(const Primaries& x, const Primaries& y, const Primaries& Y)
 {
     try {
@@ -150,8 +163,9 @@ void Data::Initialize()
         coefficient *= scale;
 
     rgbToXYZ = SetupMatrix(x, y, Y);
-    whiteX = rgbToXYZ[0] + rgbToXYZ[1] + rgbToXYZ[2];
-    whiteZ = rgbToXYZ[6] + rgbToXYZ[7] + rgbToXYZ[8];
+    const double* const m = std::as_const(rgbToXYZ).Begin();
+    whiteX = m[0] + m[1] + m[2];
+    whiteZ = m[6] + m[7] + m[8];
     xyzToRGB = InverseMatrix(rgbToXYZ);
 
     if (!std::isfinite(gamma) || gamma <= 0)

@@ -3,7 +3,6 @@
 #include "linear/Vector.h"
 
 #include <algorithm>
-#include <array>
 
 namespace ovl {
 
@@ -17,20 +16,23 @@ class RGBColorSystem {
 public:
     /// The parameters and all that is derived from them.
     struct Data : ReferenceCounted {
-        /// Row-major, 3 x 3.
-        using Matrix = std::array<double, 9>;
-
         float gamma;
         float inverseGamma = 0;
         bool isSRGB;   ///< The sRGB curve takes the place of the power law.
         bool isLinear; ///< There is no transfer function.
         GenericVector<float> x, y, Y;
-        Matrix rgbToXYZ{}, xyzToRGB{}; ///< For linear RGB, and XYZ that is not normalised.
+        /// Row-major 3 x 3 matrices, for linear RGB and XYZ that is not normalised. Conversions read them through
+        /// constant blocks, so that no access detaches.
+        DVector rgbToXYZ, xyzToRGB;
         double whiteX = 0, whiteZ = 0;
         double abOffset = 0, abRange = 0, cRange = 0;
 
         Data(float gamma, bool isSRGB, const GenericVector<float>& x, const GenericVector<float>& y,
              const GenericVector<float>& Y);
+
+        /// A block of its own, with a count of 1, that shares the five vectors of `source`.
+        Data(const Data& source);
+        Data& operator=(const Data&) = delete;
 
         /// Whether these are the primaries of some working space.
         static bool ValidateParameters(const GenericVector<float>& x, const GenericVector<float>& y,

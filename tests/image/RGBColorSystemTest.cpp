@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace ovl {
@@ -48,6 +49,35 @@ TEST(RGBColorSystem, NormalisesItsOwnCopyOfTheLuminanceCoefficients)
     EXPECT_THAT(std::vector(space.LuminanceCoefficients().begin(), space.LuminanceCoefficients().end()),
                 ElementsAre(0.2f, 0.6f, 0.2f));
     EXPECT_EQ(given, Floats({2, 6, 2}));
+}
+
+auto ScalarsOf(const RGBColorSystem::Data& data)
+{
+    return std::tuple(data.gamma, data.inverseGamma, data.isSRGB, data.isLinear, data.whiteX, data.whiteZ,
+                      data.abOffset, data.abRange, data.cRange);
+}
+
+auto VectorsOf(const RGBColorSystem::Data& data)
+{
+    return std::tuple(data.x, data.y, data.Y, data.rgbToXYZ, data.xyzToRGB);
+}
+
+TEST(RGBColorSystem, ACopiedBlockCountsAloneAndSharesTheVectorsOfItsSource)
+{
+    const RGBColorSystem space(1.8f, false, x, y, Floats({2, 6, 2}));
+    const RGBColorSystem::Data& source = space.Parameters();
+    const auto elements = [](const RGBColorSystem::Data& data) {
+        return std::array<const void*, 5>{data.x.Begin(), data.y.Begin(), data.Y.Begin(), data.rgbToXYZ.Begin(),
+                                          data.xyzToRGB.Begin()};
+    };
+    {
+        const RGBColorSystem::Data copy(source);
+        EXPECT_EQ(copy.refCount.load(), 1);
+        EXPECT_EQ(ScalarsOf(copy), ScalarsOf(source));
+        EXPECT_EQ(elements(copy), elements(source));
+    }
+    EXPECT_EQ(source.refCount.load(), 1);
+    EXPECT_EQ(VectorsOf(source), VectorsOf(RGBColorSystem(1.8f, false, x, y, Floats({2, 6, 2})).Parameters()));
 }
 
 TEST(RGBColorSystem, RefusesBadParametersWithTheFirstFaultFound)
