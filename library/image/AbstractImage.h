@@ -65,8 +65,11 @@ protected:
 /// The colour space and the RGB working space of an image, which are kept with its pixels as well.
 class ImageColor {
 public:
-    /// The working space of every new image. Being inline, it is ready before any static image that follows it.
-    static inline const RGBColorSystem s_defaultRGBWS = RGBColorSystem::sRGB();
+    /// The working space of every new image: the parameters of sRGB, in a block of its own. Being inline, it is ready
+    /// before any static image that follows it.
+    static inline const RGBColorSystem s_defaultRGBWS{2.2f, true, FVector(RGBColorSystem::sRGB_x, 3),
+                                                      FVector(RGBColorSystem::sRGB_y, 3),
+                                                      FVector(RGBColorSystem::sRGB_Y, 3)};
 
     struct Color {
         ColorSpace::value_type colorSpace = ColorSpace::Gray;

@@ -1,6 +1,7 @@
 #include "image/RGBColorSystem.h"
 
 #include "foundation/Exception.h"
+#include "image/AbstractImage.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,15 @@ TEST(RGBColorSystem, ACopiedBlockCountsAloneAndSharesTheVectorsOfItsSource)
     }
     EXPECT_EQ(source.refCount.load(), 1);
     EXPECT_EQ(VectorsOf(source), VectorsOf(RGBColorSystem(1.8f, false, x, y, Floats({2, 6, 2})).Parameters()));
+}
+
+TEST(RGBColorSystem, NewImagesStartWithSRGBInABlockOfItsOwn)
+{
+    const RGBColorSystem::Data& initial = ImageColor::s_defaultRGBWS.Parameters();
+    EXPECT_NE(&initial, &sRGB.Parameters());
+    EXPECT_EQ(ScalarsOf(initial), ScalarsOf(sRGB.Parameters()));
+    EXPECT_EQ(VectorsOf(initial), VectorsOf(sRGB.Parameters()));
+    EXPECT_EQ(&ImageColor::Color().RGBWS.Parameters(), &initial);
 }
 
 TEST(RGBColorSystem, RefusesBadParametersWithTheFirstFaultFound)
