@@ -27,7 +27,7 @@ void MapPixels(DImage& Y, const GenericImage<P>& image, const Rect& rect, int ma
 
     const int width = Y.Width(), height = Y.Height();
     double* const result = Y.PixelData();
-    // A colour space that nobody knows may have fewer than three channels.
+    // L*a*b*, L*c*h* and a colour space that nobody knows may have fewer than three channels.
     const int lastChannel = image.NumberOfChannels() - 1;
     const int bands = image.NumberOfThreadsForRows(height, width, maxProcessors);
     SplitRows(height, bands, status, Y.NumberOfPixels(), [&](const RowBand& band) {
@@ -101,7 +101,9 @@ void GenericImage<P>::GetLuminance(DImage& Y, const Rect& region, int processorL
     Y.SetRGBWorkingSpace(RGBWorkingSpace());
 
     const ColorSpace::value_type space = this->ColorSpace();
-    const bool lacksChannels = NumberOfChannels() < 3 && space >= ColorSpace::RGB && space <= ColorSpace::HSI;
+    // Y of L*a*b* and L*c*h* follows from L* alone, which the first channel holds.
+    const bool lacksChannels = NumberOfChannels() < 3 && space >= ColorSpace::RGB && space <= ColorSpace::HSI &&
+                               space != ColorSpace::CIELab && space != ColorSpace::CIELch;
     if (space == ColorSpace::CIEXYZ && NumberOfChannels() > 1)
         CopyLuminance(Y, *this, rect, 1);
     else if (space == ColorSpace::Gray || lacksChannels)

@@ -64,6 +64,9 @@ TEST_F(LuminanceTest, ReadsEachColourSpaceInItsOwnWay)
         // Only the host can make images like these.
         {7, {0.5}, 0},
         {ColorSpace::RGB, {0.4, 0.6}, 0.4},
+        {ColorSpace::CIELab, {0.5}, 0.184187},
+        {ColorSpace::CIELab, {0.5, 0.9}, 0.184187},
+        {ColorSpace::CIELch, {0.05, 0.3}, 5 / 903.3},
         {ColorSpace::CIEXYZ, {0.4}, 0.4},
     };
     for (const auto& c : cases) {
