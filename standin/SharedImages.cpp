@@ -32,7 +32,8 @@ bool IsPossible(const ImageFormat& format)
 
 } // namespace
 
-SharedImage::SharedImage(Heap& heap, const ImageFormat& format) : Object("Image"), ImageFormat(format), m_heap(heap)
+SharedImage::SharedImage(Heap& heap, const ImageFormat& format, bool black)
+    : Object("Image"), ImageFormat(format), m_heap(heap)
 {
     if (NumberOfPixels() == 0 || numberOfChannels == 0) {
         width = height = numberOfChannels = colorSpace = 0;
@@ -42,7 +43,9 @@ SharedImage::SharedImage(Heap& heap, const ImageFormat& format) : Object("Image"
     std::fill_n(channels, numberOfChannels, nullptr);
     try {
         for (int c = 0; c < numberOfChannels; ++c)
-            channels[c] = std::memset(heap.Allocate(BytesPerChannel()), 0, BytesPerChannel());
+            channels[c] = heap.Allocate(BytesPerChannel());
+        for (int c = 0; black && c < numberOfChannels; ++c)
+            std::memset(channels[c], 0, BytesPerChannel());
     } catch (Refusal) {
         FreePixels();
         throw;
@@ -171,11 +174,11 @@ SharedImages::SharedImages(Host& host) : m_host(host), m_heap(host.Get<Heap>())
     };
 }
 
-SharedImage& SharedImages::Create(const ImageFormat& format)
+SharedImage& SharedImages::Create(const ImageFormat& format, bool black)
 {
     if (!IsPossible(format))
         throw Refusal();
-    SharedImage& image = m_host.Create<SharedImage>(m_heap, format);
+    SharedImage& image = m_host.Create<SharedImage>(m_heap, format, black);
     const std::lock_guard lock(m_mutex);
     return *m_images.emplace_back(&image);
 }

@@ -25,7 +25,8 @@ struct ImageFormat {
 /// may replace the channel table, and then frees the old one itself. The current one goes with the last reference.
 class SharedImage : public Object, public ImageFormat {
 public:
-    SharedImage(Heap& heap, const ImageFormat& format);
+    /// Black, or with `black` false, unset for a caller that is about to write every sample.
+    SharedImage(Heap& heap, const ImageFormat& format, bool black = true);
 
     bool IsAlive() const override { return m_heldByHost || references > 0; }
     void OnReleased() override;
@@ -64,8 +65,9 @@ class SharedImages : public Service {
 public:
     explicit SharedImages(Host& host);
 
-    /// A black image that the host holds until `SharedImage::Release`. Throws `Refusal` for an impossible format.
-    SharedImage& Create(const ImageFormat& format);
+    /// A black image that the host holds until `SharedImage::Release`; unset without `black`. Throws `Refusal` for an
+    /// impossible format.
+    SharedImage& Create(const ImageFormat& format, bool black = true);
 
     /// Notes every image whose pixels are not live blocks of the right size, and every block that no image has.
     void Audit() override;

@@ -103,9 +103,9 @@ Windows::Windows(Host& host) : m_host(host)
     BindProperties();
 }
 
-ImageWindow& Windows::Create(std::string_view id, const ImageFormat& format)
+ImageWindow& Windows::Create(std::string_view id, const ImageFormat& format, bool black)
 {
-    SharedImage& image = m_host.Get<SharedImages>().Create(format);
+    SharedImage& image = m_host.Get<SharedImages>().Create(format, black);
     image.workingSpace = m_globalWorkingSpace;
     auto& window = m_host.Create<ImageWindow>();
     window.currentView =

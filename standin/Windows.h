@@ -89,9 +89,9 @@ class Windows : public Service {
 public:
     explicit Windows(Host& host);
 
-    /// Opens a hidden window with a black image. An identifier that is taken gets a number.
-    /// Throws `Refusal` for an impossible format.
-    ImageWindow& Create(std::string_view id, const ImageFormat& format);
+    /// Opens a hidden window with a black image, or with `black` false an unset one. An identifier that is taken gets
+    /// a number. Throws `Refusal` for an impossible format.
+    ImageWindow& Create(std::string_view id, const ImageFormat& format, bool black = true);
 
     /// Throws `Refusal` unless the area is a part of the image.
     View& CreatePreview(ImageWindow& window, std::string_view id, const View::Area& area);

@@ -10,7 +10,6 @@
 #include "standin/command/Raster.h"
 
 #include <csignal>
-#include <cstring>
 #include <iostream>
 #include <span>
 #include <sys/ioctl.h>
@@ -44,33 +43,49 @@ private:
 template <typename T>
 bool IsOutOfScale(const Raster& raster)
 {
-    size_t inside = 0, outside = 0;
-    const auto* samples = reinterpret_cast<const T*>(raster.Plane(0));
-    for (const T sample : std::span(samples, raster.PlaneSize() / sizeof(T) * raster.channels)) {
-        inside += sample > 0 && sample <= 1; // 0 is black on any scale.
-        outside += sample < 0 || sample > 1;
+    // A plane has at most INT_MAX samples, so that a tally as wide as a sample will do, and the loop is vectorised.
+    using Tally = std::conditional_t<sizeof(T) == 4, int32_t, int64_t>;
+    int64_t excess = 0; // samples outside the scale less those inside it; 0, black on any scale, is neither
+    for (int c = 0; c < raster.channels; ++c) {
+        Tally tally = 0;
+        for (const T sample :
+             std::span(reinterpret_cast<const T*>(raster.Plane(c)), size_t(raster.width) * raster.height))
+            tally += Tally((sample < 0) | (sample > 1)) - Tally((sample > 0) & (sample <= 1));
+        excess += tally;
     }
-    return outside > inside;
+    return excess > 0;
+}
+
+/// The planes of an image, as a raster.
+Raster::Planes PlanesOf(const SharedImage& image)
+{
+    Raster::Planes planes = {};
+    for (int c = 0; c < image.numberOfChannels; ++c)
+        planes[c] = static_cast<std::byte*>(image.channels[c]);
+    return planes;
 }
 
 ImageWindow& Open(Windows& windows, const char* id, const std::filesystem::path& path)
 {
-    const Raster raster = ReadImageFile(path);
+    // The file is read straight into the window. Its samples are left unset until then, so that a damaged header that
+    // promises gigabytes costs nothing before the data run out.
+    ImageWindow* window = nullptr;
+    const Raster raster = ReadImageFile(path, [&](const Raster& shape) {
+        window = &windows.Create(
+            id, {shape.width, shape.height, shape.channels, shape.bitsPerSample, shape.isFloat, shape.IsColor()},
+            /*black=*/false);
+        return PlanesOf(window->Image());
+    });
     // Resampling limits the samples to [0, 1], so that the estimate would be wrong and the result blank.
     if (raster.isFloat && (raster.bitsPerSample == 32 ? IsOutOfScale<float>(raster) : IsOutOfScale<double>(raster)))
         throw std::runtime_error(path.string() + ": floating-point samples must be scaled to the range from 0 to 1");
-    ImageWindow& window = windows.Create(
-        id, {raster.width, raster.height, raster.channels, raster.bitsPerSample, raster.isFloat, raster.IsColor()});
-    for (int c = 0; c < raster.channels; ++c)
-        std::memcpy(window.Image().channels[c], raster.Plane(c), raster.PlaneSize());
-    return window;
+    return *window;
 }
 
 void Save(const SharedImage& image, const std::filesystem::path& path)
 {
-    const Raster raster(image.width, image.height, image.numberOfChannels, image.bitsPerSample, image.isFloat);
-    for (int c = 0; c < raster.channels; ++c)
-        std::memcpy(raster.Plane(c), image.channels[c], raster.PlaneSize());
+    const Raster raster(image.width, image.height, image.numberOfChannels, image.bitsPerSample, image.isFloat,
+                        [&](const Raster&) { return PlanesOf(image); });
     WriteImageFile(path, raster);
 }
 

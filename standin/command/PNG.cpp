@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-Raster ReadPNG(const char* path)
+Raster ReadPNG(const char* path, const Raster::PlaneSource& source)
 {
     PNGFile file(path, false);
     int passes = 0;
@@ -67,7 +67,7 @@ Raster ReadPNG(const char* path)
         png_read_update_info(file.png, file.info);
     });
     Raster raster(png_get_image_width(file.png, file.info), png_get_image_height(file.png, file.info),
-                  png_get_channels(file.png, file.info), png_get_bit_depth(file.png, file.info), false);
+                  png_get_channels(file.png, file.info), png_get_bit_depth(file.png, file.info), false, source);
 
     std::vector<std::byte> row(raster.InterleavedRowSize());
     file.Run([&] {

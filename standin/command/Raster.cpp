@@ -72,7 +72,8 @@ try {
 
 } // namespace
 
-Raster::Raster(std::int64_t width, std::int64_t height, int channels, int bitsPerSample, bool isFloat)
+Raster::Raster(std::int64_t width, std::int64_t height, int channels, int bitsPerSample, bool isFloat,
+               const PlaneSource& source)
     : width(int(width)), height(int(height)), channels(channels), bitsPerSample(bitsPerSample), isFloat(isFloat)
 {
     if (width < 1 || height < 1 || width > std::numeric_limits<int>::max() / height)
@@ -81,8 +82,14 @@ Raster::Raster(std::int64_t width, std::int64_t height, int channels, int bitsPe
         throw std::runtime_error("only grey and RGB images, with at most one alpha channel, are supported");
     if (bitsPerSample != 32 && (isFloat ? bitsPerSample != 64 : bitsPerSample != 8 && bitsPerSample != 16))
         throw std::runtime_error("unsupported " + std::to_string(bitsPerSample) + "-bit samples");
+    if (source) {
+        m_planes = source(*this);
+        return;
+    }
     // Untouched, so that a damaged header that promises gigabytes costs nothing before the data run out.
     m_samples = std::make_unique_for_overwrite<std::byte[]>(PlaneSize() * channels);
+    for (int c = 0; c < channels; ++c)
+        m_planes[c] = m_samples.get() + PlaneSize() * c;
 }
 
 void Raster::SetPixels(const std::byte* pixels, int x, int y, int count, int firstChannel, int channelCount)
@@ -105,7 +112,7 @@ void Raster::GetInterleavedRow(std::byte* pixels, int y) const
     }
 }
 
-Raster ReadImageFile(const std::filesystem::path& path)
+Raster ReadImageFile(const std::filesystem::path& path, const Raster::PlaneSource& source)
 {
     return ForFile(path, [&] {
         if (std::error_code ignored; is_fifo(path, ignored)) // Its first bytes could not be read a second time.
@@ -116,9 +123,9 @@ Raster ReadImageFile(const std::filesystem::path& path)
         if (std::ferror(file.get()))
             ThrowSystemError();
         if (start == "\x89PNG")
-            return ReadPNG(path.c_str());
+            return ReadPNG(path.c_str(), source);
         if (start.starts_with("II") || start.starts_with("MM"))
-            return ReadTIFF(path.c_str());
+            return ReadTIFF(path.c_str(), source);
         throw std::runtime_error(start.empty() ? "the file is empty" : "neither a TIFF nor a PNG file");
     });
 }

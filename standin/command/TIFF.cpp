@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-Raster ReadTIFF(const char* path)
+Raster ReadTIFF(const char* path, const Raster::PlaneSource& source)
 {
     const TIFFFile file(path, "rm");
     const auto format = file.Field<uint16_t>(TIFFTAG_SAMPLEFORMAT);
@@ -63,7 +63,7 @@ Raster ReadTIFF(const char* path)
         throw std::runtime_error("only unsigned integer and floating-point samples are supported");
     Raster raster(file.Field<uint32_t>(TIFFTAG_IMAGEWIDTH), file.Field<uint32_t>(TIFFTAG_IMAGELENGTH),
                   file.Field<uint16_t>(TIFFTAG_SAMPLESPERPIXEL), file.Field<uint16_t>(TIFFTAG_BITSPERSAMPLE),
-                  format == SAMPLEFORMAT_IEEEFP);
+                  format == SAMPLEFORMAT_IEEEFP, source);
     const uint16_t photometric = raster.IsColor() ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
     if (file.Field(TIFFTAG_PHOTOMETRIC, photometric) != photometric)
         throw std::runtime_error("only grey images with black at 0, and RGB images, are supported");
@@ -80,24 +80,32 @@ Raster ReadTIFF(const char* path)
     const auto readBlock = tiled ? TIFFReadEncodedTile : TIFFReadEncodedStrip;
 
     // Some decoders report success for data that cover only part of a block, which shows in its last byte.
-    const auto readsWhole = [&](uint32_t index, tmsize_t size) {
+    const auto readsWhole = [&](uint32_t index, std::byte* to, tmsize_t room, tmsize_t size) {
         for (const std::byte mark : {std::byte(0xA5), std::byte(0x5A)}) {
-            block[size - 1] = mark;
-            if (readBlock(file, index, block.get(), blockSize) < size)
+            to[size - 1] = mark;
+            if (readBlock(file, index, to, room) < size)
                 return false;
-            if (block[size - 1] != mark)
+            if (to[size - 1] != mark)
                 return true;
         }
         return false;
     };
 
+    // The strips of one channel are decoded straight into its plane; other blocks go through `block`.
+    const bool intoPlane = !tiled && blockChannels == 1;
     uint32_t index = 0;
     for (int channel = 0; channel < raster.channels; channel += blockChannels)
         for (int64_t y = 0; y < raster.height; y += blockHeight)
             for (int64_t x = 0; x < raster.width; x += blockWidth) {
                 const int64_t rows = std::min(blockHeight, raster.height - y);
                 const int columns = int(std::min(blockWidth, raster.width - x));
-                file.Check(blockSize / rowSize >= rows && readsWhole(index++, rows * rowSize));
+                file.Check(blockSize / rowSize >= rows);
+                if (intoPlane) {
+                    file.Check(
+                        readsWhole(index++, raster.Plane(channel) + y * rowSize, rows * rowSize, rows * rowSize));
+                    continue;
+                }
+                file.Check(readsWhole(index++, block.get(), blockSize, rows * rowSize));
                 for (int row = 0; row < rows; ++row)
                     raster.SetPixels(&block[row * rowSize], int(x), int(y + row), columns, channel, blockChannels);
             }
@@ -115,14 +123,24 @@ void WriteTIFF(const char* path, const Raster& raster)
     TIFFSetField(file, TIFFTAG_SAMPLEFORMAT, raster.isFloat ? SAMPLEFORMAT_IEEEFP : SAMPLEFORMAT_UINT);
     TIFFSetField(file, TIFFTAG_PHOTOMETRIC, raster.IsColor() ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
     TIFFSetField(file, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(file, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(file, 0));
+    const uint32_t rowsPerStrip = TIFFDefaultStripSize(file, 0);
+    TIFFSetField(file, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
     if (const uint16_t alpha = EXTRASAMPLE_UNASSALPHA; raster.HasAlpha())
         TIFFSetField(file, TIFFTAG_EXTRASAMPLES, 1, &alpha);
 
-    std::vector<std::byte> row(raster.InterleavedRowSize());
-    for (int y = 0; y < raster.height; ++y) {
-        raster.GetInterleavedRow(row.data(), y);
-        file.Check(TIFFWriteScanline(file, row.data(), y, 0) == 1);
+    // A grey image is written from its plane. Uncompressed, in this machine's byte order, libtiff leaves it unchanged.
+    const size_t rowSize = raster.InterleavedRowSize();
+    std::vector<std::byte> strip(raster.channels == 1 ? 0 : rowsPerStrip * rowSize);
+    uint32_t index = 0;
+    for (int64_t y = 0; y < raster.height; y += rowsPerStrip) {
+        const int64_t rows = std::min<int64_t>(rowsPerStrip, raster.height - y);
+        std::byte* data = raster.Plane(0) + y * rowSize;
+        if (raster.channels > 1) {
+            for (int row = 0; row < rows; ++row)
+                raster.GetInterleavedRow(&strip[row * rowSize], int(y + row));
+            data = strip.data();
+        }
+        file.Check(TIFFWriteEncodedStrip(file, index++, data, tmsize_t(rows * rowSize)) == tmsize_t(rows * rowSize));
     }
     file.Check(TIFFFlush(file) == 1);
 }

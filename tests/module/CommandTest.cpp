@@ -66,7 +66,8 @@ TEST_F(Command, FailsWithAMessageAndLeavesTheOutputAlone)
     std::memset(flat.Plane(0), 100, flat.PlaneSize());
     standin::WriteImageFile(folder / "flat.png", flat);
     const standin::Raster counts(width, height, 1, 32, true);
-    std::iota(reinterpret_cast<float*>(counts.Plane(0)), reinterpret_cast<float*>(counts.Plane(1)), 0.0f);
+    const auto first = reinterpret_cast<float*>(counts.Plane(0));
+    std::iota(first, first + width * height, 0.0f);
     standin::WriteImageFile(folder / "counts.tif", counts);
     folder.Write("empty.tif", "");
     folder.Write("text.tif", "no image");

@@ -74,6 +74,33 @@ TEST_F(ImageFile, ReadsTiledPlanesInTheOtherByteOrder)
     EXPECT_EQ(sample(19, 17, 2), 11019);
 }
 
+TEST_F(ImageFile, ReadsStripsOfPlanesWithAShortLastOne)
+{
+    TIFF* file = TIFFOpen((folder / "strips").c_str(), "wb");
+    const std::pair<int, int> fields[] = {{TIFFTAG_IMAGEWIDTH, 20},
+                                          {TIFFTAG_IMAGELENGTH, 10},
+                                          {TIFFTAG_ROWSPERSTRIP, 4},
+                                          {TIFFTAG_BITSPERSAMPLE, 16},
+                                          {TIFFTAG_SAMPLESPERPIXEL, 3},
+                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB},
+                                          {TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE}};
+    for (const auto& [tag, value] : fields)
+        TIFFSetField(file, tag, value);
+    // Each sample is 1000 times its channel plus its place in the plane.
+    for (int channel = 0; channel < 3; ++channel)
+        for (int y = 0; y < 10; y += 4) {
+            std::vector<uint16_t> strip(20 * std::min(4, 10 - y));
+            std::iota(strip.begin(), strip.end(), 1000 * channel + 20 * y);
+            TIFFWriteEncodedStrip(file, 3 * channel + y / 4, strip.data(), tmsize_t(2 * strip.size()));
+        }
+    TIFFClose(file);
+
+    const Raster raster = ReadImageFile(folder / "strips");
+    for (int channel = 0; channel < 3; ++channel)
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(reinterpret_cast<uint16_t*>(raster.Plane(channel))[i], 1000 * channel + i) << channel;
+}
+
 TEST_F(ImageFile, ReadsInterlacedPNGWithTheHighByteFirst)
 {
     // Each sample is 256 times its row plus its column.
