@@ -7,9 +7,9 @@
 
 namespace standin {
 
-[[noreturn]] inline void ThrowSystemError()
+[[noreturn]] inline void ThrowSystemError(int error = errno)
 {
-    throw std::system_error(errno, std::generic_category());
+    throw std::system_error(error, std::generic_category());
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;

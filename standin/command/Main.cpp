@@ -134,6 +134,7 @@ ExitStatus Run(const Options& options)
     ExitStatus status = Failure;
     std::string complaint = "the images were not registered";
     try {
+        RequireWritable(options.output); // rather than after the registration
         host.Get<Modules>().Load(std::filesystem::absolute(options.module));
         const ImageWindow* result = Register(host, options);
         if (interrupt.Happened()) {

@@ -136,6 +136,22 @@ bool IsImageFileName(const std::filesystem::path& path)
     return extension == ".tif" || extension == ".tiff" || extension == ".png";
 }
 
+void RequireWritable(const std::filesystem::path& path)
+{
+    ForFile(path, [&] {
+        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        struct stat status {};
+        if (stat(folder.c_str(), &status) != 0)
+            ThrowSystemError();
+        if (!S_ISDIR(status.st_mode))
+            ThrowSystemError(ENOTDIR);
+        if (access(folder.c_str(), W_OK | X_OK) != 0)
+            ThrowSystemError();
+        if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            ThrowSystemError(EISDIR);
+    });
+}
+
 void WriteImageFile(const std::filesystem::path& path, const Raster& raster)
 {
     ForFile(path, [&] {

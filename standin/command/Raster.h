@@ -47,6 +47,10 @@ Raster ReadImageFile(const std::filesystem::path& path, const Raster::PlaneSourc
 /// Whether the extension names a format that `WriteImageFile` knows.
 bool IsImageFileName(const std::filesystem::path& path);
 
+/// Throws `std::runtime_error`, naming the file, unless `WriteImageFile` can put a file there: its folder exists and
+/// may be written, and it is not itself a folder.
+void RequireWritable(const std::filesystem::path& path);
+
 /// Writes the format that the extension names. After a failure an existing file is as it was; after success it
 /// has kept its permissions.
 void WriteImageFile(const std::filesystem::path& path, const Raster& raster);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace ovl {
 namespace {
@@ -98,6 +99,27 @@ TEST_F(Command, FailsWithAMessageAndLeavesTheOutputAlone)
     EXPECT_EQ(folder.Read("out.png"), "precious");
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("out.png", Not(testing::StartsWith("out"))));
+}
+
+TEST_F(Command, RefusesAnOutputThatCannotBeWrittenBeforeReadingTheImages)
+{
+    std::filesystem::create_directory(folder / "folder.tif");
+    std::vector<std::pair<std::string, const char*>> cases = {{"nowhere/out.tif", "nowhere/out.tif: No such file"},
+                                                              {"target.tif/out.tif", "target.tif/out.tif: Not a dir"},
+                                                              {"folder.tif", "folder.tif: Is a directory"}};
+    // Permissions do not stop root, who may then write there.
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(folder / "locked");
+        std::filesystem::permissions(folder / "locked",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.emplace_back("locked/out.tif", "locked/out.tif: Permission denied");
+    }
+    for (const auto& [output, message] : cases) {
+        // The reference is missing, so any other complaint shows that the output came second.
+        EXPECT_EQ(Run("--reference missing.tif --target target.tif --output " + output), 1) << output;
+        EXPECT_THAT(folder.Read("stderr"), HasSubstr(message));
+        EXPECT_EQ(folder.Read("stdout"), "");
+    }
 }
 
 TEST_F(Command, AnInterruptAborts)
