@@ -21,17 +21,17 @@ struct Complex {
     {
     }
 
-    /// The modulus, free of overflow and underflow in between. One NaN part counts as zero.
+    /// The modulus, free of overflow and underflow in between. A NaN part gives NaN, two infinite parts infinity.
     T Mag() const
     {
         const T a = std::abs(real), b = std::abs(imag);
-        if (!(a > 0))
+        if (a == 0)
             return b;
-        if (!(b > 0))
+        if (b == 0)
             return a;
+        if (std::isinf(a) && std::isinf(b))
+            return a; // their ratio would be NaN
         const auto [smaller, larger] = std::minmax(a, b);
-        if (std::isinf(larger))
-            return larger;
         const T ratio = smaller / larger;
         return larger * std::sqrt(1 + ratio * ratio);
     }

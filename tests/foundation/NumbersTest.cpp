@@ -22,8 +22,15 @@ TEST(Complex, ModulusSurvivesExtremeParts)
     EXPECT_DOUBLE_EQ(dcomplex(1e200, 1e200).Mag(), std::hypot(1e200, 1e200));
     EXPECT_DOUBLE_EQ(dcomplex(1e-200, 1e-200).Mag(), std::hypot(1e-200, 1e-200));
     EXPECT_EQ(fcomplex(INFINITY, -INFINITY).Mag(), INFINITY);
-    EXPECT_EQ(fcomplex(NAN, -2).Mag(), 2);
-    EXPECT_EQ(fcomplex(-2, NAN).Mag(), 2);
+    EXPECT_EQ(fcomplex(3, -INFINITY).Mag(), INFINITY);
+}
+
+TEST(Complex, ANaNPartGivesANaNModulus)
+{
+    for (const fcomplex z : {fcomplex(NAN, 3), fcomplex(-3, NAN), fcomplex(NAN, 0), fcomplex(0, NAN),
+                             fcomplex(NAN, INFINITY), fcomplex(INFINITY, NAN)})
+        EXPECT_TRUE(std::isnan(z.Mag())) << z.real << ", " << z.imag;
+    EXPECT_TRUE(std::isnan(dcomplex(NAN, -2).Mag()));
 }
 
 } // namespace

@@ -97,9 +97,9 @@ TEST_F(ConversionTest, EverySmallIntegerSurvivesTheTripThroughFloat)
 
 TEST_F(ConversionTest, AComplexSampleBecomesRealByItsMagnitude)
 {
-    const std::vector<dcomplex> values = {{3, 4}, {0, -2}, {-0.12, 0.16}};
-    EXPECT_THAT(Converted<float>(values), testing::ElementsAre(5, 2, 0.2f));
-    EXPECT_THAT(Converted<uint8>(values), testing::ElementsAre(255, 255, 51));
+    const std::vector<dcomplex> values = {{3, 4}, {0, -2}, {-0.12, 0.16}, {NAN, 0.5}};
+    EXPECT_THAT(Converted<float>(values), testing::ElementsAre(5, 2, 0.2f, testing::IsNan()));
+    EXPECT_THAT(Converted<uint8>(values), testing::ElementsAre(255, 255, 51, 0));
     EXPECT_EQ(Converted<fcomplex>(values)[2], fcomplex(-0.12f, 0.16f));
 }
 
