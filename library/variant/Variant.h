@@ -161,7 +161,8 @@ public:
     ByteArray ToByteArray() const { return To<ByteArray>(); }
 
     /// Without blanks or escapes: `(1,2)`, `{{1,2},{3,4}}`, `{"key","value"}`. Here and below, a string changes its
-    /// width unit by unit, and ends at its first NUL when narrowed.
+    /// width unit by unit, and ends at its first NUL when narrowed. A pair alone is written in its own width and then
+    /// changes width as one text, so that a NUL in its key ends the whole text there.
     String ToString() const { return To<String>(); }
     IsoString ToIsoString() const { return To<IsoString>(); }
 

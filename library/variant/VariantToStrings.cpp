@@ -56,11 +56,18 @@ static void Write(S& text, const T& x)
         WriteSequence(text, '{', Elements(x), '}');
 }
 
+/// A pair whose strings are not of type `S`.
+template <typename T, typename S>
+concept PairOfOtherWidth = Pair<T> && !std::same_as<decltype(T::key), S>;
+
 template <Text S, Storable Source>
 static S Convert(const Source& x, Into<S>)
 {
     if constexpr (Text<Source>)
         return S(x);
+    else if constexpr (PairOfOtherWidth<Source, S>)
+        // The text of a pair changes width as a whole: a key narrowed at a zero unit ends it there.
+        return S(Convert(x, Into<decltype(Source::key)>()));
     else {
         S text;
         Write(text, x);

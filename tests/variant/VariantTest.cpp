@@ -194,7 +194,10 @@ TEST(VariantConversion, ToTextsAndLists)
         {IsoStringList{"", "a\",b"}, Type::String, R"({"","a",b"})"},
         {pairs, Type::String, R"({{"a","1"},{"b","2"}})"},
         {String(u"\u20AC") + withNul, Type::IsoString, "\254a"},
-        {StringKeyValue(withNul, "v"), Type::IsoString, R"({"a","v"})"},
+        // A pair changes width as one text, a list of pairs string by string.
+        {StringKeyValue(withNul, "v"), Type::IsoString, R"({"a)"},
+        {StringKeyValue("k", withNul), Type::IsoString, R"({"k","a)"},
+        {StringKeyValueList{{withNul, "v"}}, Type::IsoString, R"({{"a","v"}})"},
 
         {false, Type::StringList, R"({"false"})"},
         {String("a,b"), Type::IsoStringList, R"({"a,b"})"},
