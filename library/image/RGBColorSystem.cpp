@@ -125,9 +125,10 @@ double NormalizedChroma(const Data& space, double aOrB)
     return (aOrB + space.abOffset) / space.abRange;
 }
 
-double FoldedHue(double H)
+/// A hue that is not finite is taken as red.
+double FiniteHue(double H)
 {
-    return H == 1 || !std::isfinite(H) ? 0 : H;
+    return std::isfinite(H) ? H : 0;
 }
 
 } // namespace
@@ -348,7 +349,7 @@ void RGBColorSystem::CIELabToRGB(double& R, double& G, double& B, double L, doub
 void RGBColorSystem::HSVToRGB(double& R, double& G, double& B, double H, double S, double V)
 {
     R = G = B = V;
-    const double h = 6 * FoldedHue(H);
+    const double h = 6 * FiniteHue(H);
     if (S == 0 || h < 0 || h >= 6)
         return;
 
@@ -377,7 +378,7 @@ void RGBColorSystem::HSIToRGB(double& R, double& G, double& B, double H, double 
             return high;
         return t < 0.6666666666666667 ? low + (high - low) * 6 * (0.6666666666666667 - t) : low;
     };
-    H = FoldedHue(H);
+    H = FiniteHue(H);
     R = component(H + 1.0 / 3);
     G = component(H);
     B = component(H - 1.0 / 3);

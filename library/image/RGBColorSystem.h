@@ -106,7 +106,8 @@ public:
     /// A colour outside the cube is clipped to it.
     void CIELabToRGB(double& R, double& G, double& B, double L, double a, double b) const;
 
-    /// A hue of 1, or one that is not finite, is red like 0.
+    /// A hue that is not finite is red like 0. In HSV any other hue outside [0, 1), 1 included, gives the grey
+    /// (V, V, V).
     static void HSVToRGB(double& R, double& G, double& B, double H, double S, double V);
     static void HSIToRGB(double& R, double& G, double& B, double H, double S, double I);
 

@@ -188,14 +188,19 @@ TEST(RGBColorSystem, ColoursSurviveTheTripThroughHSVAndHSI)
     }
 }
 
-TEST(RGBColorSystem, AFullTurnAndAHueThatIsNotFiniteAreRed)
+TEST(RGBColorSystem, AFullTurnIsNoHueInHSVAndAHueThatIsNotFiniteIsRed)
 {
-    for (double H : {1.0, double(NAN), double(-INFINITY)}) {
+    for (double H : {0.0, 1.0, double(NAN), double(-INFINITY)}) {
         Triple rgb;
         RGBColorSystem::HSVToRGB(rgb[0], rgb[1], rgb[2], H, 1, 1);
-        EXPECT_THAT(rgb, ElementsAre(1, 0, 0));
+        EXPECT_THAT(rgb, H == 1 ? ElementsAre(1, 1, 1) : ElementsAre(1, 0, 0)) << H;
         RGBColorSystem::HSIToRGB(rgb[0], rgb[1], rgb[2], H, 1, 0.5);
-        EXPECT_THAT(rgb, Pointwise(DoubleNear(1e-15), Triple{1, 0, 0}));
+        EXPECT_THAT(rgb, Pointwise(DoubleNear(1e-15), Triple{1, 0, 0})) << H;
+    }
+    for (double H : {-0.1, 1.5, 1e300}) {
+        Triple rgb;
+        RGBColorSystem::HSVToRGB(rgb[0], rgb[1], rgb[2], H, 1, 0.5);
+        EXPECT_THAT(rgb, ElementsAre(0.5, 0.5, 0.5)) << H;
     }
 }
 
