@@ -151,9 +151,11 @@ GenericImage<P>& GenericImage<P>::CopyBeforeWriting()
     if (IsUnique())
         return *this;
     auto copy = NewBlock();
-    copy->Allocate(*geometry, ColorSpace());
-    copy->color.RGBWS = RGBWorkingSpace();
-    for (int c = 0; c < NumberOfChannels(); ++c)
+    if (data->channels != nullptr) {
+        copy->Allocate(*geometry, ColorSpace());
+        copy->color.RGBWS = RGBWorkingSpace();
+    }
+    for (int c = 0; c < copy->geometry.numberOfChannels; ++c)
         ConvertSamples(copy->channels[c], data->channels[c], NumberOfPixels());
     Attach(std::move(copy));
     return *this;

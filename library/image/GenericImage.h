@@ -56,7 +56,8 @@ public:
     /// Whether no copy of the image uses the same pixels.
     bool IsUnique() const { return data.IsUnique(); }
 
-    /// Gives the image a private copy of pixels that other images use too.
+    /// Gives the image a private copy of pixels that other images use too. A copy without pixels is grey and has the
+    /// default working space.
     GenericImage& SetUnique() { return IsUnique() ? *this : CopyBeforeWriting(); }
 
     /// Gives the image a new shape. While the area stays the same, a unique image keeps the samples of the channels

@@ -113,6 +113,18 @@ TEST_F(GenericImageTest, ACopySharesPixelsUntilItChanges)
     }
 }
 
+TEST_F(GenericImageTest, ADetachedCopyWithoutPixelsHasTheDefaultWorkingSpace)
+{
+    Image original;
+    original.SetRGBWorkingSpace(SpaceWithGamma(1.8f));
+    Image copy = original;
+    ASSERT_FALSE(copy.IsUnique());
+    copy.SetUnique();
+    EXPECT_TRUE(original.IsUnique());
+    EXPECT_EQ(copy.RGBWorkingSpace().Gamma(), 2.2f);
+    EXPECT_EQ(original.RGBWorkingSpace().Gamma(), 1.8f);
+}
+
 TEST_F(GenericImageTest, ADetachedArraySharesWholeImagesAndCutsSelectedOnes)
 {
     Array<Image> images(3);
