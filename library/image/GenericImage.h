@@ -62,7 +62,8 @@ public:
 
     /// Gives the image a new shape. While the area stays the same, a unique image keeps the samples of the channels
     /// that remain; all other samples are undefined. One that was not unique returns to the default working space.
-    /// Throws `Error` when the colour space needs more channels, and `std::bad_alloc`; nothing has changed then.
+    /// Throws `Error` when the colour space needs more channels, and `std::bad_alloc`. A unique image is unchanged
+    /// then; one that was not has let go of the shared pixels and is left empty. The selection stays as it was.
     GenericImage& AllocateData(int width, int height, int numberOfChannels = 1,
                                ColorSpace::value_type colorSpace = ColorSpace::Gray);
     GenericImage& AllocateData(const Rect& rect, int numberOfChannels = 1,
@@ -73,15 +74,17 @@ public:
     /// Does nothing when the pixels belong to the host.
     void SetRGBWorkingSpace(const RGBColorSystem& rgbws) override;
 
-    // Handing pixels over. The working space stays with the image.
+    // Handing pixels over. The working space stays with a unique image.
 
     /// Leaves the image empty and gives the caller its channel table, null if it had none, to be freed through
     /// `Allocator`. Throws `Error` unless the image is unique. After any exception the image still has the table.
     [[nodiscard]] sample** ReleaseData();
 
     /// Frees the pixels and takes over `table`, which must come from `Allocator`; given its own table the image only
-    /// resets its selections. Throws `Error`, and changes nothing, when the colour space needs more channels. After any
-    /// exception, and for an empty size, the table is still the caller's.
+    /// resets its selections. An image that is not unique first lets go of the shared pixels and returns to the default
+    /// working space; it throws `Error` instead when they are the host's. Throws `Error` when the colour space needs
+    /// more channels, with the old pixels freed and the selection as it was. After any exception, and for an empty
+    /// size, the table is still the caller's.
     GenericImage& ImportData(sample** table, int width, int height, int numberOfChannels,
                              ColorSpace::value_type colorSpace);
 
