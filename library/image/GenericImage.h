@@ -99,6 +99,7 @@ public:
     /// Makes this image a copy of a region of `image`, converted by `SampleConverter`, and takes a copy of its status
     /// monitor. The result is grey unless the nominal channels come along; an image of the host keeps its working
     /// space. An empty region empties the image. A whole image of the same type is shared, unless either is the host's.
+    /// A region of the image itself goes into pixels of its own, and a host image stays as it was.
     template <typename Q>
     GenericImage& Assign(const GenericImage<Q>& image, const Rect& rect = {}, int firstChannel = -1,
                          int lastChannel = -1);
