@@ -30,6 +30,9 @@ public:
     GenericImage(int width, int height, int numberOfChannels = 1, ColorSpace::value_type colorSpace = ColorSpace::Gray);
 
     /// Works on the pixels of a host image, which stay the host's. Throws `APIError` unless its format is that of `P`.
+    ///
+    /// A host image is adopted by one image at a time. Each adoption keeps the host's channel table for itself, so once
+    /// one of them gives the host image a new shape, another that still reads it reads freed memory.
     explicit GenericImage(void* handle);
 
     /// Copying takes the current selection of `image`, as by `Assign`.
