@@ -27,6 +27,8 @@ void RegisterOnReference(ImageVariant& target, const View& targetView, const Vel
     const View view = View::ViewById(instance.p_refId);
     if (view.IsNull())
         throw Error(instance.p_refId + ": The specified reference image does not exist.");
+    // This may be a second image on the host image of the target's window: it is only read, and it is let go of before
+    // the result replaces the pixels of that window.
     const ImageVariant reference = RealImageOf(view);
 
     std::optional<ViewLock> lock;

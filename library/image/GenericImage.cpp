@@ -151,9 +151,11 @@ GenericImage<P>& GenericImage<P>::CopyBeforeWriting()
     if (IsUnique())
         return *this;
     auto copy = NewBlock();
-    copy->Allocate(*geometry, ColorSpace());
-    copy->color.RGBWS = RGBWorkingSpace();
-    for (int c = 0; c < NumberOfChannels(); ++c)
+    if (data->channels != nullptr) {
+        copy->Allocate(*geometry, ColorSpace());
+        copy->color.RGBWS = RGBWorkingSpace();
+    }
+    for (int c = 0; c < copy->geometry.numberOfChannels; ++c)
         ConvertSamples(copy->channels[c], data->channels[c], NumberOfPixels());
     Attach(std::move(copy));
     return *this;
@@ -164,10 +166,9 @@ GenericImage<P>& GenericImage<P>::AllocateData(int width, int height, int number
                                                ColorSpace::value_type colorSpace)
 {
     const AutoLock lock(mutex);
-    auto detached = IsUnique() ? SharedHandle<Data>() : NewBlock();
-    (detached ? detached : data)->Allocate({width, height, numberOfChannels}, colorSpace);
-    if (detached)
-        Attach(std::move(detached));
+    if (!IsUnique())
+        Attach(NewBlock());
+    data->Allocate({width, height, numberOfChannels}, colorSpace);
     ResetSelections();
     return *this;
 }
@@ -232,19 +233,17 @@ GenericImage<P>& GenericImage<P>::ImportData(sample** table, int width, int heig
     const AutoLock lock(mutex);
     if (!IsUnique() && IsShared())
         throw Error("GenericImage::ImportData(): Invalid operation for an aliased shared image");
+    // The table of pixels that other images use too is theirs as well, so the test comes before the detach.
     if (table != data->channels) {
-        const Geometry shape{width, height, numberOfChannels};
-        const bool hasPixels = table != nullptr && !shape.IsEmpty();
-        if (hasPixels && numberOfChannels < ColorSpace::NumberOfNominalChannels(colorSpace))
-            throw Error("GenericImage::Data::Import(): Insufficient number of channels");
-        if (!IsUnique()) {
-            auto detached = NewBlock();
-            detached->color.RGBWS = RGBWorkingSpace();
-            Attach(std::move(detached));
-        }
+        if (!IsUnique())
+            Attach(NewBlock());
         data->Deallocate();
-        if (hasPixels)
+        const Geometry shape{width, height, numberOfChannels};
+        if (table != nullptr && !shape.IsEmpty()) {
+            if (numberOfChannels < ColorSpace::NumberOfNominalChannels(colorSpace))
+                throw Error("GenericImage::Data::Import(): Insufficient number of channels");
             data->Commit(table, shape, colorSpace);
+        }
     }
     ResetSelections();
     return *this;

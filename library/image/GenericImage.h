@@ -30,6 +30,9 @@ public:
     GenericImage(int width, int height, int numberOfChannels = 1, ColorSpace::value_type colorSpace = ColorSpace::Gray);
 
     /// Works on the pixels of a host image, which stay the host's. Throws `APIError` unless its format is that of `P`.
+    ///
+    /// A host image is adopted by one image at a time. Each adoption keeps the host's channel table for itself, so once
+    /// one of them gives the host image a new shape, another that still reads it reads freed memory.
     explicit GenericImage(void* handle);
 
     /// Copying takes the current selection of `image`, as by `Assign`.
@@ -56,12 +59,14 @@ public:
     /// Whether no copy of the image uses the same pixels.
     bool IsUnique() const { return data.IsUnique(); }
 
-    /// Gives the image a private copy of pixels that other images use too.
+    /// Gives the image a private copy of pixels that other images use too. A copy without pixels is grey and has the
+    /// default working space.
     GenericImage& SetUnique() { return IsUnique() ? *this : CopyBeforeWriting(); }
 
     /// Gives the image a new shape. While the area stays the same, a unique image keeps the samples of the channels
     /// that remain; all other samples are undefined. One that was not unique returns to the default working space.
-    /// Throws `Error` when the colour space needs more channels, and `std::bad_alloc`; nothing has changed then.
+    /// Throws `Error` when the colour space needs more channels, and `std::bad_alloc`. A unique image is unchanged
+    /// then; one that was not has let go of the shared pixels and is left empty. The selection stays as it was.
     GenericImage& AllocateData(int width, int height, int numberOfChannels = 1,
                                ColorSpace::value_type colorSpace = ColorSpace::Gray);
     GenericImage& AllocateData(const Rect& rect, int numberOfChannels = 1,
@@ -72,15 +77,17 @@ public:
     /// Does nothing when the pixels belong to the host.
     void SetRGBWorkingSpace(const RGBColorSystem& rgbws) override;
 
-    // Handing pixels over. The working space stays with the image.
+    // Handing pixels over. The working space stays with a unique image.
 
     /// Leaves the image empty and gives the caller its channel table, null if it had none, to be freed through
     /// `Allocator`. Throws `Error` unless the image is unique. After any exception the image still has the table.
     [[nodiscard]] sample** ReleaseData();
 
     /// Frees the pixels and takes over `table`, which must come from `Allocator`; given its own table the image only
-    /// resets its selections. Throws `Error`, and changes nothing, when the colour space needs more channels. After any
-    /// exception, and for an empty size, the table is still the caller's.
+    /// resets its selections. An image that is not unique first lets go of the shared pixels and returns to the default
+    /// working space; it throws `Error` instead when they are the host's. Throws `Error` when the colour space needs
+    /// more channels, with the old pixels freed and the selection as it was. After any exception, and for an empty
+    /// size, the table is still the caller's.
     GenericImage& ImportData(sample** table, int width, int height, int numberOfChannels,
                              ColorSpace::value_type colorSpace);
 
@@ -95,6 +102,7 @@ public:
     /// Makes this image a copy of a region of `image`, converted by `SampleConverter`, and takes a copy of its status
     /// monitor. The result is grey unless the nominal channels come along; an image of the host keeps its working
     /// space. An empty region empties the image. A whole image of the same type is shared, unless either is the host's.
+    /// A region of the image itself goes into pixels of its own, and a host image stays as it was.
     template <typename Q>
     GenericImage& Assign(const GenericImage<Q>& image, const Rect& rect = {}, int firstChannel = -1,
                          int lastChannel = -1);

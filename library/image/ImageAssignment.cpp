@@ -30,12 +30,16 @@ GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>& image, const Rec
     const int length = lastChannel - firstChannel + 1;
     const bool keepsColor = firstChannel == 0 && length >= image.NumberOfNominalChannels();
     const ColorSpace::value_type colorSpace = keepsColor ? image.ColorSpace() : ColorSpace::Gray;
-    const auto copyInto = [&](sample** table) {
+    const auto copyInto = [&](GenericImage& target) -> GenericImage& {
+        target.AllocateData(rect, length, colorSpace);
+        target.SetRGBWorkingSpace(image.RGBWorkingSpace());
         for (int c = 0; c < length; ++c)
-            CopyChannel(table[c], image, rect, firstChannel + c);
+            CopyChannel(target.data->channels[c], image, rect, firstChannel + c);
+        return target;
     };
 
     if constexpr (std::is_same_v<P, Q>) {
+        // Two images on one host image count as one, so that neither frees pixels that the other reads.
         const bool isSame = data == image.data || (IsShared() && Allocator().Handle() == image.Allocator().Handle());
         const bool isWhole = rect == image.Bounds() && length == image.NumberOfChannels();
         if (isWhole && (isSame || !(IsShared() || image.IsShared()))) {
@@ -45,16 +49,16 @@ GenericImage<P>& GenericImage<P>::Assign(const GenericImage<Q>& image, const Rec
             return *this;
         }
         if (isSame) {
-            ChannelTable<sample> table = NewChannels(rect.Width(), rect.Height(), length);
-            copyInto(table.Get());
-            return ImportData(std::move(table), rect.Width(), rect.Height(), colorSpace);
+            // The region goes into a block of its own, which then replaces this image's: the host's image, if there
+            // is one, stays as it was.
+            GenericImage copy;
+            Attach(copyInto(copy).data);
+            ResetSelections();
+            return *this;
         }
     }
 
-    AllocateData(rect, length, colorSpace);
-    SetRGBWorkingSpace(image.RGBWorkingSpace());
-    copyInto(data->channels);
-    return *this;
+    return copyInto(*this);
 }
 
 #define OVL_INSTANTIATE(P, Q)                                                                                          \

@@ -102,7 +102,9 @@ GenericImage<P>& GenericImage<P>::CropWithFill(int left, int top, int right, int
         selected = {}; // right for the empty image that a failure leaves
         data->FreeReplaced(table);
     } else {
+        const RGBColorSystem rgbws = RGBWorkingSpace(); // an image that detaches starts from the default one
         ImportData(std::move(table), shape.width, shape.height, ColorSpace());
+        SetRGBWorkingSpace(rgbws);
     }
     selected = selections;
     return *this;

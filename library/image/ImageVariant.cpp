@@ -7,7 +7,7 @@ void ImageVariant::Data::Clear()
     if (ownsImage)
         delete image;
     image = nullptr;
-    isFloat = isComplex = ownsImage = false;
+    isFloat = isComplex = false;
     bitsPerSample = 0;
 }
 

@@ -54,7 +54,8 @@ public:
     /// Of one component; 0 without an image.
     int BitsPerSample() const { return data->bitsPerSample; }
 
-    /// An owned image is deleted when the last variant lets go of it.
+    /// An owned image is deleted when the last variant lets go of it. Every operation that gives the variant an image
+    /// sets the flag anew; `Free` leaves it as it was.
     bool OwnsImage() const { return data->ownsImage; }
     void SetOwnsImage(bool owns = true) { data->ownsImage = owns && data->image != nullptr; }
 
@@ -80,7 +81,7 @@ private:
         uint8 bitsPerSample = 0;
         bool ownsImage = false;
 
-        void Clear();
+        void Clear(); ///< Keeps `ownsImage`.
         ~Data() { Clear(); }
     };
 
@@ -88,6 +89,7 @@ private:
     void Hold(GenericImage<P>* image)
     {
         data->image = image;
+        data->ownsImage = false;
         data->isFloat = P::isFloat;
         data->isComplex = P::isComplex;
         data->bitsPerSample = P::bitsPerSample;

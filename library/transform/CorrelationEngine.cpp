@@ -210,7 +210,9 @@ void OVL_CorrelationEngine::DoApply(GenericImage<P>& image, const Convolution& c
         correlation.AddChannel(std::as_const(image).PixelData(c), results[c]);
     correlation.Run(image.Status());
     const ImageSelections selections = image.Selections();
+    const RGBColorSystem rgbws = image.RGBWorkingSpace(); // an image that detaches starts from the default one
     image.ImportData(std::move(results), image.Width(), image.Height(), image.ColorSpace());
+    image.SetRGBWorkingSpace(rgbws);
     image.SelectPoint(selections.point);
     image.SetRangeClipping(selections.clipLow, selections.clipHigh, selections.clipped);
 }

@@ -65,22 +65,42 @@ TEST_F(GenericImageTest, AllocationKeepsTheChannelsWhileTheAreaStays)
     EXPECT_EQ(ShapeOf(image.AllocateData(0, 5, 2, ColorSpace::RGB)), empty);
 }
 
-TEST_F(GenericImageTest, ARefusedChangeLeavesThePixels)
+// A unique image keeps its pixels unless the change frees them first; one that shares them lets go of them before the
+// change can fail. Neither resets its selection.
+TEST_F(GenericImageTest, ARefusedChangeLeavesTheOtherCopiesAndTheSelection)
 {
-    const std::function<void(DComplexImage&)> changes[] = {
-        [](auto& image) { EXPECT_THROW(image.AllocateData(4, 4, 2, ColorSpace::RGB), Error); },
-        [](auto& image) { EXPECT_THROW(image.AllocateData(1 << 30, 1 << 30), std::bad_alloc); }, // 2^64 bytes
-        [](auto& image) { EXPECT_THROW(image.AllocateData(Rect(INT_MIN, 0, INT_MAX, 1)), Error); },
-        [](auto& image) { EXPECT_THROW(image.CropBy(INT_MAX, 0, INT_MAX, 0), Error); },
-        [](auto& image) { EXPECT_THROW(image.ImportData(image.NewChannels(1, 1, 2), 1, 1, ColorSpace::RGB), Error); },
+    struct Case {
+        std::function<void(DComplexImage&)> change;
+        bool keepsUnique, keepsShared;
     };
-    for (const auto& change : changes)
+    const Case cases[] = {
+        {[](auto& image) { EXPECT_THROW(image.AllocateData(4, 4, 2, ColorSpace::RGB), Error); }, true, false},
+        {[](auto& image) { EXPECT_THROW(image.AllocateData(1 << 30, 1 << 30), std::bad_alloc); }, true, false}, // 2^64
+        {[](auto& image) { EXPECT_THROW(image.AllocateData(Rect(INT_MIN, 0, INT_MAX, 1)), Error); }, true, true},
+        {[](auto& image) { EXPECT_THROW(image.CropBy(INT_MAX, 0, INT_MAX, 0), Error); }, true, true},
+        {[](auto& image) { EXPECT_THROW(image.ImportData(image.NewChannels(1, 1, 2), 1, 1, ColorSpace::RGB), Error); },
+         false, false},
+    };
+    for (const Case& refused : cases)
         for (const bool isUnique : {true, false}) {
+            SCOPED_TRACE(testing::Message() << &refused - cases << (isUnique ? " unique" : " shared"));
+            const auto& [change, keepsUnique, keepsShared] = refused;
             DComplexImage image = NumberedImage<DComplexPixelTraits>(2, 1);
+            image.SetRGBWorkingSpace(SpaceWithGamma(1.8f));
             const DComplexImage other = isUnique ? DComplexImage() : image;
             change(image);
-            EXPECT_THAT(Samples(image), ElementsAre(dcomplex(0), dcomplex(1)));
-            EXPECT_EQ(image.IsUnique(), isUnique);
+            if (isUnique ? keepsUnique : keepsShared) {
+                EXPECT_THAT(Samples(image), ElementsAre(dcomplex(0), dcomplex(1)));
+                EXPECT_EQ(image.IsUnique(), isUnique);
+            } else {
+                EXPECT_EQ(ShapeOf(image), empty);
+                EXPECT_EQ(image.RGBWorkingSpace().Gamma(), isUnique ? 1.8f : 2.2f);
+                EXPECT_TRUE(other.IsUnique());
+            }
+            EXPECT_EQ(image.SelectedRectangle(), Rect(2, 1));
+            if (!isUnique) {
+                EXPECT_THAT(Samples(other), ElementsAre(dcomplex(0), dcomplex(1)));
+            }
         }
 }
 
@@ -95,7 +115,7 @@ TEST_F(GenericImageTest, ACopySharesPixelsUntilItChanges)
              image.Assign(image, {1, 1});
          },
          1.8f},
-        {[](Image& image) { image.ImportData(image.NewChannels(1, 1, 1), 1, 1, ColorSpace::Gray); }, 1.8f},
+        {[](Image& image) { image.ImportData(image.NewChannels(1, 1, 1), 1, 1, ColorSpace::Gray); }, 2.2f},
         {[](Image& image) { image.SetRGBWorkingSpace(SpaceWithGamma(1)); }, 1},
         {[](Image& image) { image.AllocateData(2, 2); }, 2.2f},
         {[](Image& image) { image.FreeData(); }, 2.2f},
@@ -111,6 +131,18 @@ TEST_F(GenericImageTest, ACopySharesPixelsUntilItChanges)
         EXPECT_EQ(original.RGBWorkingSpace().Gamma(), 1.8f);
         EXPECT_EQ(copy.RGBWorkingSpace().Gamma(), gamma);
     }
+}
+
+TEST_F(GenericImageTest, ADetachedCopyWithoutPixelsHasTheDefaultWorkingSpace)
+{
+    Image original;
+    original.SetRGBWorkingSpace(SpaceWithGamma(1.8f));
+    Image copy = original;
+    ASSERT_FALSE(copy.IsUnique());
+    copy.SetUnique();
+    EXPECT_TRUE(original.IsUnique());
+    EXPECT_EQ(copy.RGBWorkingSpace().Gamma(), 2.2f);
+    EXPECT_EQ(original.RGBWorkingSpace().Gamma(), 1.8f);
 }
 
 TEST_F(GenericImageTest, ADetachedArraySharesWholeImagesAndCutsSelectedOnes)

@@ -56,22 +56,32 @@ TEST_F(HostImageTest, OnlyTheHostsOwnFormatIsAdopted)
     }
 }
 
-TEST_F(HostImageTest, AssignmentWritesThroughEvenFromTheSameHostImage)
+TEST_F(HostImageTest, AssignmentWritesThroughUnlessTheHostImageIsItsOwnSource)
 {
     standin::SharedImage& shared = NewHostImage(1, 1);
+    shared.workingSpace.gamma = 1.8f;
     Image image(&shared);
     image = NumberedImage(4, 3, 3);
-    EXPECT_EQ(ShapeOf(shared), (Shape{4, 3, 3, ColorSpace::RGB}));
-
-    image.Assign(image, {1, 1, 4, 3});
-    image.Assign(Image(&shared), {1, 1, 3, 2}, 2, 2);
-    ASSERT_EQ(ShapeOf(shared), (Shape{2, 1, 1, ColorSpace::Gray}));
-    EXPECT_EQ(shared.Sample(1, 0), 223);
-
+    ASSERT_EQ(ShapeOf(shared), (Shape{4, 3, 3, ColorSpace::RGB}));
     void** table = shared.channels;
     image.CropBy(1, 0, 0, 0);
     EXPECT_EQ(shared.channels, table);
-    EXPECT_EQ(shared.Sample(2, 0), 223);
+    EXPECT_EQ(shared.Sample(4, 2, 2), 223);
+
+    // A region of the host image goes into private pixels, also for another image on the same host image.
+    Image other(&shared);
+    other.Assign(image, {1, 1, 3, 2}, 2, 2);
+    image.Assign(image, {2, 1, 5, 3});
+    EXPECT_EQ(ShapeOf(shared), (Shape{5, 3, 3, ColorSpace::RGB}));
+    EXPECT_EQ(shared.channels, table);
+    EXPECT_EQ(shared.Sample(4, 2, 2), 223);
+    EXPECT_EQ(shared.references, 0);
+
+    EXPECT_EQ(ShapeOf(image), (Shape{3, 2, 3, ColorSpace::RGB}));
+    EXPECT_EQ(image.Pixel(2, 1, 2), 223);
+    EXPECT_EQ(image.RGBWorkingSpace().Gamma(), 1.8f);
+    EXPECT_EQ(ShapeOf(other), (Shape{2, 1, 1, ColorSpace::Gray}));
+    EXPECT_EQ(other.Pixel(1, 0), 211);
 }
 
 // Each change meets a refusal of each call that it makes. The fixture's audit finds blocks left over or freed twice.
@@ -85,7 +95,7 @@ TEST_F(HostImageTest, ARefusalAtAnyPointLeavesTheImageAndTheHostInStep)
         [](Image& image) { image.FreeData(); },
         [](Image& image) { image.CropBy(1, 1, 1, 1); },
         [](Image& image) {
-            image.Assign(image, {2, 2});
+            image.Assign(NumberedImage(4, 3, 3), {2, 2});
         },
         [](Image& image) { image.TakeChannels().Free(); },
         [](Image& image) { image.ImportData(image.NewChannels(2, 2, 1), 2, 2, ColorSpace::Gray); },

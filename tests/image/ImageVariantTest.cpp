@@ -47,6 +47,16 @@ TEST_F(ImageVariantTest, OnlyAnEmptyVariantTakesTheTypeOfACopy)
     EXPECT_TRUE(bytes->IsEmpty());
 }
 
+TEST_F(ImageVariantTest, OwnershipIsSetByTheNextImageAndNotByFree)
+{
+    ImageVariant variant;
+    variant.CreateUIntImage(16).Free();
+    EXPECT_FALSE(variant);
+    EXPECT_EQ(variant.BitsPerSample(), 0);
+    EXPECT_TRUE(variant.OwnsImage());
+    EXPECT_FALSE(variant.CreateUIntImage(12).OwnsImage());
+}
+
 TEST_F(ImageVariantTest, TheLastVariantDeletesAnOwnedImage)
 {
     standin::SharedImage& shared = NewHostImage(2, 2);
