@@ -51,29 +51,29 @@ void LayOut(Control& parent, Sizer& sizer, int spacing, std::initializer_list<Co
 
 } // namespace
 
-/// Each section is declared before its bar, so that it outlives the bar.
+/// The members are made in this order, each section bar before its section; a bar may outlive its section.
 struct VelquorInterface::GUIData {
     explicit GUIData(VelquorInterface& panel);
 
     VerticalSizer Global_Sizer;
 
-    Control RefImage_Control;
     SectionBar RefImage_SectionBar;
+    Control RefImage_Control;
     VerticalSizer RefImage_Sizer;
     Label RefImage_Label;
     Edit RefImage_Edit;
     ViewList RefImage_ViewList;
 
-    Control Parameters_Control;
     SectionBar Parameters_SectionBar;
+    Control Parameters_Control;
     VerticalSizer Parameters_Sizer;
     GroupBox Traslate_GroupBox;
     HorizontalSizer Traslate_Sizer;
     Label Step_Label;
     SpinBox Step_SpinBox;
 
-    Control Output_Control;
     SectionBar Output_SectionBar;
+    Control Output_Control;
     VerticalSizer Output_Sizer;
     RadioButton ReplaceTarget_RadioButton;
     RadioButton NewWindow_RadioButton;

@@ -47,16 +47,15 @@ Settings::Settings(Host& host) : m_host(host)
     bindScalar(std::type_identity<uint32>(), api.ReadSettingsUnsignedInteger, api.WriteSettingsUnsignedInteger);
     bindScalar(std::type_identity<double>(), api.ReadSettingsReal, api.WriteSettingsReal);
 
-    // An empty text or block is handed over as null.
+    // An empty text is handed over as its terminator alone, and an empty block as a block of no bytes.
     api.ReadSettingsString = [this, &modules](ModuleHandle module, char16_t** text, const char* key, Bool isGlobal) {
-        const auto value = Read<std::u16string>(module, key, isGlobal);
-        *text = value.empty() ? nullptr : modules.AllocateText(value);
+        *text = modules.AllocateText(Read<std::u16string>(module, key, isGlobal));
         return true;
     };
     api.ReadSettingsBlock = [this, &modules](ModuleHandle module, void** block, size_t* size, const char* key,
                                              Bool isGlobal) {
         const auto value = Read<Bytes>(module, key, isGlobal);
-        *block = value.empty() ? nullptr : modules.Allocate(value.size());
+        *block = modules.Allocate(value.size());
         *size = value.size();
         std::ranges::copy(value, static_cast<uint8*>(*block));
         return true;

@@ -55,7 +55,7 @@ bool Settings::Fetch(const IsoString& key, String& value, Scope scope)
 {
     char16_t* text = nullptr;
     const bool found = API->Global.ReadSettingsString(ModuleHandle(), &text, key.c_str(), scope);
-    if (found) {
+    if (found && text != nullptr) {
         const ModuleBlock<char16_t> owner(text);
         value = text;
     }
@@ -67,9 +67,9 @@ bool Settings::Fetch(const IsoString& key, ByteArray& value, Scope scope)
     void* block = nullptr;
     size_t size = 0;
     const bool found = API->Global.ReadSettingsBlock(ModuleHandle(), &block, &size, key.c_str(), scope);
-    if (found) {
+    if (found && block != nullptr) {
         const ModuleBlock<uint8> bytes(static_cast<uint8*>(block));
-        value = bytes ? ByteArray(bytes.get(), bytes.get() + size) : ByteArray();
+        value = ByteArray(bytes.get(), bytes.get() + size);
     }
     return s_lastReadOK = found;
 }

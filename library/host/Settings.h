@@ -8,7 +8,8 @@ namespace ovl {
 /// The host's persistent store. Local keys are this module's own; global keys are shared between modules.
 ///
 /// A value is a `bool`, `int`, `unsigned`, `double`, `String` or `ByteArray`. A read that fails gives false and leaves
-/// its output alone; a refused change raises `APIError`.
+/// its output alone, as does a text or block read that the host answers without a buffer, though it gives true; a
+/// refused change raises `APIError`.
 class Settings {
 public:
     static bool Read(const IsoString& key, auto& value) { return Fetch(key, value, Local); }

@@ -107,8 +107,7 @@ void UIObject::TransferHandle(void* handle)
 void UIObject::SetUnique()
 {
     if (RefCount() > 1)
-        if (void* clone = CloneHandle())
-            TransferHandle(clone);
+        TransferHandle(CloneHandle());
 }
 
 uint64 UIObject::RefCount() const

@@ -58,7 +58,8 @@ public:
     /// Changes to `handle` and takes over the caller's reference. Does nothing for the current handle.
     void TransferHandle(void* handle);
 
-    /// Changes to a clone when the host object has other references; keeps the handle when there is no clone.
+    /// Changes to a clone when the host object has other references. Without a clone, as for a view or an image
+    /// window, it then gives its reference back and is left null.
     virtual void SetUnique();
 
     /// A duplicate of the host object with one reference, or null.

@@ -54,7 +54,7 @@ public:
         data.origin = {m_selection.x0, m_selection.y0};
         if (m_selection.IsEmpty() || !Covers(*m_image.ImagePtr(), data.origin, width, height) || m_bitmap.IsEmpty())
             return false;
-        int roomX, roomY;
+        int roomX = 0, roomY = 0;
         m_bitmap.GetDimensions(roomX, roomY);
         roomX = (roomX - m_corner.x) / m_enlargement;
         roomY = (roomY - m_corner.y) / m_enlargement;

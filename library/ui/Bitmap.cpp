@@ -63,8 +63,9 @@ bool Bitmap::IsEmpty() const { return IsNull() || API->Bitmap.IsEmptyBitmap(Hand
 
 void Bitmap::GetDimensions(int& width, int& height) const
 {
-    width = height = 0;
-    if (!IsNull())
+    if (IsNull())
+        width = height = 0;
+    else
         OVL_CHECKED(Bitmap, GetBitmapDimensions, Handle(), &width, &height);
 }
 

@@ -45,7 +45,7 @@ public:
 
     /// True for a null bitmap too.
     bool IsEmpty() const;
-    /// 0 by 0 for a null bitmap.
+    /// 0 by 0 for a null bitmap, without asking the host; otherwise the host writes both. Raises `APIFunctionError`.
     void GetDimensions(int& width, int& height) const;
 
     BitmapFormat PixelFormat() const;

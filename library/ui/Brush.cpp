@@ -63,7 +63,6 @@ LinearGradientBrush::LinearGradientBrush(double x1, double y1, double x2, double
 
 void LinearGradientBrush::GetParameters(double& x1, double& y1, double& x2, double& y2) const
 {
-    x1 = y1 = x2 = y2 = 0;
     OVL_CHECKED(Brush, GetBrushLinearGradientParameters, Handle(), &x1, &y1, &x2, &y2);
 }
 
@@ -76,7 +75,6 @@ RadialGradientBrush::RadialGradientBrush(double cx, double cy, double r, double 
 
 void RadialGradientBrush::GetParameters(double& cx, double& cy, double& r, double& fx, double& fy) const
 {
-    cx = cy = r = fx = fy = 0;
     OVL_CHECKED(Brush, GetBrushRadialGradientParameters, Handle(), &cx, &cy, &r, &fx, &fy);
 }
 
@@ -88,7 +86,6 @@ ConicalGradientBrush::ConicalGradientBrush(double cx, double cy, double angle, c
 
 void ConicalGradientBrush::GetParameters(double& cx, double& cy, double& angle) const
 {
-    cx = cy = angle = 0;
     OVL_CHECKED(Brush, GetBrushConicalGradientParameters, Handle(), &cx, &cy, &angle);
 }
 

@@ -44,7 +44,7 @@ public:
 };
 
 /// A fill that blends between colour stops. Its own getters, and `GetParameters` of each kind, raise `APIFunctionError`
-/// when the host refuses.
+/// when the host refuses. `GetParameters` leaves the caller's variables to the host: what it does not write stays.
 class GradientBrush : public Brush {
 public:
     using Stop = abi::GradientStop;

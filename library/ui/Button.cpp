@@ -1,6 +1,6 @@
 #include "ui/Button.h"
 
-#include "host/OutParameters.h"
+#include "host/API.h"
 #include "ui/EventTable.h"
 
 namespace ovl {
@@ -23,7 +23,7 @@ String Button::Text() const { return OVL_HOST_TEXT(String, Button, GetButtonText
 void Button::SetText(const String& text) { API->Button.SetButtonText(Handle(), text.c_str()); }
 Bitmap Button::Icon() const { return Bitmap(AdoptHandle(API->Button.GetButtonIcon(Handle()))); }
 void Button::SetIcon(const Bitmap& icon) { API->Button.SetButtonIcon(Handle(), icon.Handle()); }
-void Button::GetIconSize(int& w, int& h) const { ReadPair(API->Button.GetButtonIconSize, Handle(), w, h); }
+void Button::GetIconSize(int& w, int& h) const { API->Button.GetButtonIconSize(Handle(), &w, &h); }
 void Button::SetIconSize(int width, int height) { API->Button.SetButtonIconSize(Handle(), width, height); }
 bool Button::IsPushed() const { return API->Button.GetButtonPushed(Handle()); }
 void Button::SetPushed(bool on) { API->Button.SetButtonPushed(Handle(), on); }

@@ -20,6 +20,7 @@ public:
     void SetText(const String& text);
     Bitmap Icon() const; ///< Null when there is none.
     void SetIcon(const Bitmap& icon);
+    /// The host writes both; what it leaves unwritten keeps the caller's value.
     void GetIconSize(int& width, int& height) const;
     void SetIconSize(int width, int height);
     bool IsPushed() const;

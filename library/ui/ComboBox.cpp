@@ -1,6 +1,6 @@
 #include "ui/ComboBox.h"
 
-#include "host/OutParameters.h"
+#include "host/API.h"
 #include "ui/EventTable.h"
 
 namespace ovl {
@@ -44,7 +44,7 @@ void ComboBox::SetEditText(const String& text) { API->ComboBox.SetComboBoxEditTe
 bool ComboBox::IsAutoCompletionEnabled() const { return API->ComboBox.GetComboBoxAutoCompletionEnabled(Handle()); }
 void ComboBox::EnableAutoCompletion(bool on) { API->ComboBox.SetComboBoxAutoCompletionEnabled(Handle(), on); }
 
-void ComboBox::GetIconSize(int& w, int& h) const { ReadPair(API->ComboBox.GetComboBoxIconSize, Handle(), w, h); }
+void ComboBox::GetIconSize(int& w, int& h) const { API->ComboBox.GetComboBoxIconSize(Handle(), &w, &h); }
 void ComboBox::SetIconSize(int width, int height) { API->ComboBox.SetComboBoxIconSize(Handle(), width, height); }
 int ComboBox::MaxVisibleItemCount() const { return API->ComboBox.GetComboBoxMaxVisibleItemCount(Handle()); }
 void ComboBox::SetMaxVisibleItemCount(int count) { API->ComboBox.SetComboBoxMaxVisibleItemCount(Handle(), count); }

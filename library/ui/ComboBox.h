@@ -31,6 +31,7 @@ public:
     bool IsAutoCompletionEnabled() const;
     void EnableAutoCompletion(bool on = true);
 
+    /// The host writes both; what it leaves unwritten keeps the caller's value.
     void GetIconSize(int& width, int& height) const;
     void SetIconSize(int width, int height);
     int MaxVisibleItemCount() const;

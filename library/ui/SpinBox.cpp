@@ -1,7 +1,7 @@
 #include "ui/SpinBox.h"
 
 #include "foundation/Math.h"
-#include "host/OutParameters.h"
+#include "host/API.h"
 #include "ui/EventTable.h"
 #include "ui/TextAlign.h"
 
@@ -17,25 +17,25 @@ struct SpinBoxEventDispatcher {
 
 SpinBox::SpinBox(Control& parent) : Control(nullptr) { OVL_CREATE_CONTROL(SpinBox, CreateSpinBox, parent); }
 
-// The differences may exceed the range of int, and are exact as doubles.
+// The differences may exceed the range of int, and are exact as doubles. What the host leaves of the range is 0.
 
 double SpinBox::NormalizedValue() const
 {
-    int low, high;
+    int low = 0, high = 0;
     GetRange(low, high);
     return low == high ? 0 : (double(Value()) - low) / (double(high) - low);
 }
 
 void SpinBox::SetNormalizedValue(double fraction)
 {
-    int low, high;
+    int low = 0, high = 0;
     GetRange(low, high);
     SetValue(int(low + Round(Clamp(fraction, 0.0, 1.0) * (double(high) - low))));
 }
 
 int SpinBox::Value() const { return API->SpinBox.GetSpinBoxValue(Handle()); }
 void SpinBox::SetValue(int value) { API->SpinBox.SetSpinBoxValue(Handle(), value); }
-void SpinBox::GetRange(int& low, int& high) const { ReadPair(API->SpinBox.GetSpinBoxRange, Handle(), low, high); }
+void SpinBox::GetRange(int& low, int& high) const { API->SpinBox.GetSpinBoxRange(Handle(), &low, &high); }
 void SpinBox::SetRange(int minValue, int maxValue) { API->SpinBox.SetSpinBoxRange(Handle(), minValue, maxValue); }
 int SpinBox::StepSize() const { return API->SpinBox.GetSpinBoxStepSize(Handle()); }
 void SpinBox::SetStepSize(int step) { API->SpinBox.SetSpinBoxStepSize(Handle(), step); }

@@ -15,6 +15,7 @@ public:
     double NormalizedValue() const;
     /// `fraction` is limited to [0, 1], NaN counting as 0.
     void SetNormalizedValue(double fraction);
+    /// The host writes both; what it leaves unwritten keeps the caller's value.
     void GetRange(int& minValue, int& maxValue) const;
     void SetRange(int minValue, int maxValue);
     int StepSize() const;

@@ -48,6 +48,27 @@ TEST_F(ModuleSettings, EveryTypeIsKeptByScopeAndAnEmptyValueClearsTheOutput)
     ExpectKeptByScope(ByteArray(), ByteArray(size_t(3), uint8(200)));
 }
 
+TEST_F(ModuleSettings, AnAnswerWithoutTextOrBlockLeavesTheOutputAlone)
+{
+    auto& api = host.api.Global;
+    api.ReadSettingsString = [](abi::ModuleHandle, char16_t** text, const char*, abi::Bool) {
+        *text = nullptr;
+        return true;
+    };
+    api.ReadSettingsBlock = [](abi::ModuleHandle, void** block, size_t* size, const char*, abi::Bool) {
+        *block = nullptr;
+        *size = 2;
+        return true;
+    };
+    String text = "kept";
+    const ByteArray kept(size_t(2), uint8(9));
+    ByteArray bytes = kept;
+    EXPECT_TRUE(Settings::Read("A/key", text) && Settings::LastReadOK());
+    EXPECT_TRUE(Settings::ReadGlobal("A/key", bytes) && Settings::LastReadOK());
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(bytes == kept);
+}
+
 TEST_F(ModuleSettings, ALiteralIsStoredAsText)
 {
     Settings::Write("narrow", "text");

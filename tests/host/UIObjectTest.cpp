@@ -50,12 +50,17 @@ TEST_F(Handles, OnlyTheFirstWrapperIsNoAlias)
     EXPECT_FALSE(UIObject(again).IsAlias());
 }
 
-TEST_F(Handles, SetUniqueClonesOnceAndKeepsWhatCannotBeCloned)
+TEST_F(Handles, SetUniqueClonesOnceAndLetsGoOfWhatCannotBeCloned)
 {
+    UIObject alone(NewHandle());
+    alone.SetUnique();
+    EXPECT_EQ(alone.RefCount(), 1u);
+
     Clonable original(NewHandle()), copy = original;
     UIObject plain = original;
     plain.SetUnique();
-    EXPECT_EQ(plain, original);
+    EXPECT_TRUE(plain.IsNull());
+    EXPECT_EQ(original.RefCount(), 2u);
 
     copy.SetUnique();
     EXPECT_NE(copy, original);

@@ -141,6 +141,58 @@ TEST_F(OpenPanel, KeepsTheReferenceWhenTheListNamesNone)
     EXPECT_EQ(ReferenceId(), u"good");
 }
 
+TEST_F(PanelTest, MakesEachSectionBarBeforeItsSection)
+{
+    std::vector<const void*> made;
+    const auto note =
+        [&made]<typename Result, typename... Parameters>(standin::Function<Result(Parameters...)>& create) {
+            create = [&made, body = create.body](Parameters... arguments) {
+                const Result handle = body(arguments...);
+                made.push_back(handle);
+                return handle;
+            };
+        };
+    auto& api = host.api;
+    note(api.Sizer.CreateSizer);
+    note(api.Control.CreateControl);
+    note(api.Label.CreateLabel);
+    note(api.Edit.CreateEdit);
+    note(api.ViewList.CreateViewList);
+    note(api.GroupBox.CreateGroupBox);
+    note(api.SpinBox.CreateSpinBox);
+    note(api.Button.CreateRadioButton);
+    note(api.ComboBox.CreateComboBox);
+    ASSERT_TRUE(Panel().Launch());
+
+    // A bar holds its title, and a section its first control.
+    const auto bar = [&](std::u16string_view title) { return The<standin::Label>(title).parent; };
+    const standin::Control *reference = The<standin::Edit>().parent, *parameters = The<standin::GroupBox>().parent,
+                           *output = The<standin::ComboBox>().parent;
+    const std::vector<const void*> members = {Panel().window->sizer,
+                                              bar(u"Reference Image"),
+                                              reference,
+                                              reference->sizer,
+                                              &The<standin::Label>(u"Set Identifier:"),
+                                              &The<standin::Edit>(),
+                                              &The<standin::ViewList>(),
+                                              bar(u"Registration Parameters"),
+                                              parameters,
+                                              parameters->sizer,
+                                              &The<standin::GroupBox>(),
+                                              The<standin::GroupBox>().sizer,
+                                              &The<standin::Label>(u"Downsample step:"),
+                                              &The<standin::SpinBox>(),
+                                              bar(u"Output Image"),
+                                              output,
+                                              output->sizer,
+                                              &The<standin::RadioButton>(u"Replace Target"),
+                                              &The<standin::RadioButton>(u"New Image Window"),
+                                              &The<standin::Label>(u"Set Sample Type:"),
+                                              &The<standin::ComboBox>()};
+    std::erase_if(made, [&](const void* handle) { return std::ranges::find(members, handle) == members.end(); });
+    EXPECT_EQ(made, members);
+}
+
 TEST_F(PanelTest, ImportAndResetRefreshTheControls)
 {
     standin::Instance instance(Process());

@@ -48,6 +48,14 @@ TEST_F(BitmapTest, ANullBitmapIsEmptyWithoutAskingTheHost)
     EXPECT_FALSE(Bitmap(1, 1).IsEmpty());
 }
 
+TEST_F(BitmapTest, ARefusedSizeRaisesAndLeavesTheCallersValues)
+{
+    Point size(-1, -1);
+    host.api.Bitmap.GetBitmapDimensions.Refuse();
+    EXPECT_REFUSED(Bitmap(3, 2).GetDimensions(size.x, size.y), "GetBitmapDimensions");
+    EXPECT_EQ(size, Point(-1, -1));
+}
+
 TEST_F(BitmapTest, EveryWriterDetachesACopyExactlyOnce)
 {
     static constexpr Rect area(1, 2, 3, 4);

@@ -194,5 +194,30 @@ TEST_F(FormTest, ASpinBoxNormalisesItsValueToAnyRange)
     }
 }
 
+TEST_F(FormTest, PairsAreWrittenByTheHostAlone)
+{
+    const auto writeFirst = [](auto, int32* first, int32*) { *first = 16; };
+    host.api.Button.GetButtonIconSize = writeFirst;
+    host.api.ComboBox.GetComboBoxIconSize = writeFirst;
+    host.api.SpinBox.GetSpinBoxRange = writeFirst;
+    host.api.Edit.GetEditSelection = writeFirst;
+    const std::pair<std::function<void(int&, int&)>, Point> cases[] = {
+        {[&](int& a, int& b) { tool.GetIconSize(a, b); }, {16, 7}},
+        {[&](int& a, int& b) { comboBox.GetIconSize(a, b); }, {16, 7}},
+        {[&](int& a, int& b) { spinBox.GetRange(a, b); }, {16, 7}},
+        {[&](int& a, int& b) { edit.GetSelection(a, b); }, {16, 0}}};
+    for (const auto& [get, expected] : cases) {
+        Point p(7, 7);
+        get(p.x, p.y);
+        EXPECT_EQ(p, expected);
+    }
+
+    // A range that the host leaves unwritten counts as 0 to 0.
+    host.api.SpinBox.GetSpinBoxRange = [](auto, int32*, int32*) {};
+    EXPECT_THAT(host.Record([&] { EXPECT_EQ(spinBox.NormalizedValue(), 0); }),
+                ElementsAre("GetSpinBoxRange(<SpinBox>, *, *)"));
+    EXPECT_EQ(host.Record([&] { spinBox.SetNormalizedValue(1); }).back(), "SetSpinBoxValue(<SpinBox>, 0)");
+}
+
 } // namespace
 } // namespace ovl

@@ -101,12 +101,12 @@ TEST_F(PenAndBrushTest, RefusalsNameTheHostFunction)
     double v = 1;
     api.GetBrushLinearGradientParameters.Refuse();
     EXPECT_REFUSED(LinearGradientBrush(Rect(), stops, 0).GetParameters(v, v, v, v), "GetBrushLinearGradientParameters");
-    EXPECT_EQ(v, 0);
     api.GetBrushRadialGradientParameters.Refuse();
     EXPECT_REFUSED(RadialGradientBrush(Point(), 1, Point(), stops, 0).GetParameters(v, v, v, v, v),
                    "GetBrushRadialGradientParameters");
     api.GetBrushConicalGradientParameters.Refuse();
     EXPECT_REFUSED(ConicalGradientBrush(Point(), 1, stops).GetParameters(v, v, v), "GetBrushConicalGradientParameters");
+    EXPECT_EQ(v, 1);
 }
 
 TEST_F(PenAndBrushTest, GradientsKeepTheirGeometryAndHoldOneReference)
