@@ -29,6 +29,15 @@ Raster Noise(int channels, int bitsPerSample, bool isFloat)
 class ImageFile : public testing::Test {
 protected:
     ovl::TemporaryFolder folder;
+
+    /// A TIFF file opened for writing, with these tags set.
+    TIFF* NewTIFF(const char* name, std::initializer_list<std::pair<int, int>> fields) const
+    {
+        TIFF* file = TIFFOpen((folder / name).c_str(), "wb");
+        for (const auto& [tag, value] : fields)
+            TIFFSetField(file, tag, value);
+        return file;
+    }
 };
 
 TEST_F(ImageFile, EveryFormatSurvivesTheTrip)
@@ -48,18 +57,15 @@ TEST_F(ImageFile, EveryFormatSurvivesTheTrip)
 
 TEST_F(ImageFile, ReadsTiledPlanesInTheOtherByteOrder)
 {
-    TIFF* file = TIFFOpen((folder / "tiles").c_str(), "wb");
-    const std::pair<int, int> fields[] = {{TIFFTAG_IMAGEWIDTH, 20},
-                                          {TIFFTAG_IMAGELENGTH, 18},
-                                          {TIFFTAG_TILEWIDTH, 16},
-                                          {TIFFTAG_TILELENGTH, 16},
-                                          {TIFFTAG_BITSPERSAMPLE, 16},
-                                          {TIFFTAG_SAMPLESPERPIXEL, 3},
-                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB},
-                                          {TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE},
-                                          {TIFFTAG_COMPRESSION, COMPRESSION_LZW}};
-    for (const auto& [tag, value] : fields)
-        TIFFSetField(file, tag, value);
+    TIFF* file = NewTIFF("tiles", {{TIFFTAG_IMAGEWIDTH, 20},
+                                   {TIFFTAG_IMAGELENGTH, 18},
+                                   {TIFFTAG_TILEWIDTH, 16},
+                                   {TIFFTAG_TILELENGTH, 16},
+                                   {TIFFTAG_BITSPERSAMPLE, 16},
+                                   {TIFFTAG_SAMPLESPERPIXEL, 3},
+                                   {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB},
+                                   {TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE},
+                                   {TIFFTAG_COMPRESSION, COMPRESSION_LZW}});
     for (int index = 0; index < 12; ++index) {
         std::vector<uint16_t> tile(256);
         std::iota(tile.begin(), tile.end(), 1000 * index);
@@ -76,16 +82,13 @@ TEST_F(ImageFile, ReadsTiledPlanesInTheOtherByteOrder)
 
 TEST_F(ImageFile, ReadsStripsOfPlanesWithAShortLastOne)
 {
-    TIFF* file = TIFFOpen((folder / "strips").c_str(), "wb");
-    const std::pair<int, int> fields[] = {{TIFFTAG_IMAGEWIDTH, 20},
-                                          {TIFFTAG_IMAGELENGTH, 10},
-                                          {TIFFTAG_ROWSPERSTRIP, 4},
-                                          {TIFFTAG_BITSPERSAMPLE, 16},
-                                          {TIFFTAG_SAMPLESPERPIXEL, 3},
-                                          {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB},
-                                          {TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE}};
-    for (const auto& [tag, value] : fields)
-        TIFFSetField(file, tag, value);
+    TIFF* file = NewTIFF("strips", {{TIFFTAG_IMAGEWIDTH, 20},
+                                    {TIFFTAG_IMAGELENGTH, 10},
+                                    {TIFFTAG_ROWSPERSTRIP, 4},
+                                    {TIFFTAG_BITSPERSAMPLE, 16},
+                                    {TIFFTAG_SAMPLESPERPIXEL, 3},
+                                    {TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB},
+                                    {TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE}});
     // Each sample is 1000 times its channel plus its place in the plane.
     for (int channel = 0; channel < 3; ++channel)
         for (int y = 0; y < 10; y += 4) {
